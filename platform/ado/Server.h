@@ -1,0 +1,36 @@
+#pragma once
+// The embedded database server: a folder holding one SQLite file per database.
+//
+//   <folder>/master.db        the server's own tables: sys_logins, sys_procedures
+//   <folder>/LABORATORY.db    opened as the main database of every connection
+//   <folder>/Patient_Data.db  attached as Patient_Data
+//   <folder>/BUILD_FILE.db    attached as BUILD_FILE
+//   <folder>/Inventory.db     attached as Inventory
+//
+// Stored procedures are kept in master.db (sys_procedures: name, source) as the text of their
+// server/procedures/<Name>.sql file; the provider parses and caches them per connection.
+// Native procedures (C++ functions with the same declaration) are registered by name in-process.
+#include <QString>
+#include <QStringList>
+
+namespace ado::server {
+
+// The database names in attach order; the first is the main file.
+const QStringList& databaseNames();  // {"LABORATORY", "Patient_Data", "BUILD_FILE", "Inventory"}
+
+// Creates an empty server folder (the five files, journal_mode=DELETE). Fails if it exists and is not empty.
+void create(const QString& folder);
+
+// Runs a script of SQLite statements against one database of the server (schema or data files),
+// with the server's collation registered. The other databases are attached under their names.
+void runScript(const QString& folder, const QString& database, const QString& sqlText);
+
+// Adds or replaces an SQL log-in (PBKDF2 with a salt of its own), or an OS user for integrated security.
+void addLogin(const QString& folder, const QString& user, const QString& password);
+void addOsLogin(const QString& folder, const QString& osUser);
+
+// Stores (or replaces) a procedure from the text of its .sql file; the text is parsed first and a
+// syntax error names the procedure and line. Returns the procedure's name.
+QString addProcedure(const QString& folder, const QString& sourceText);
+
+}  // namespace ado::server
