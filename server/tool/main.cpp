@@ -1,0 +1,165 @@
+// quillet-server: creates and looks after an embedded database server folder.
+//
+//   quillet-server create <folder> [--demo] [--login USER PASSWORD]... [--login-os-user]
+//   quillet-server add-login <folder> USER PASSWORD
+//   quillet-server add-login <folder> --os-user [NAME]
+//   quillet-server load-procedures <folder>
+//   quillet-server sql <folder> "<statement>"
+//   quillet-server shell <folder>
+//
+// Every command accepts --source DIR, the folder holding schema/, procedures/ and demo/;
+// by default the server/ folder of the source tree this program was built from.
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <cstdio>
+#include <exception>
+#include <optional>
+
+#include "platform/ado/Server.h"
+#include "platform/vb/Error.h"
+#include "server/tool/Console.h"
+
+namespace {
+
+QTextStream& err() {
+    static QTextStream s(stderr);
+    return s;
+}
+
+int usage() {
+    err() << "usage: quillet-server create <folder> [--demo] [--login USER PASSWORD]... [--login-os-user]\n"
+             "       quillet-server add-login <folder> USER PASSWORD | --os-user [NAME]\n"
+             "       quillet-server load-procedures <folder>\n"
+             "       quillet-server sql <folder> \"<statement>\"\n"
+             "       quillet-server shell <folder>\n"
+             "options: --source DIR   the folder holding schema/, procedures/ and demo/\n";
+    err().flush();
+    return 2;
+}
+
+QString osUser() {
+    if (const passwd* pw = getpwuid(geteuid())) return QString::fromLocal8Bit(pw->pw_name);
+    return qEnvironmentVariable("USER");
+}
+
+QString readText(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(("cannot read " + path).toStdString());
+    return QString::fromUtf8(f.readAll());
+}
+
+// Runs <source>/<kind>/<Database>.sql against each database that has one.
+void runScripts(const QString& folder, const QDir& source, const QString& kind) {
+    for (const QString& db : ado::server::databaseNames()) {
+        const QString path = source.filePath(kind + "/" + db + ".sql");
+        if (QFile::exists(path)) ado::server::runScript(folder, db, readText(path));
+    }
+}
+
+int loadProcedures(const QString& folder, const QDir& source) {
+    const QDir dir(source.filePath("procedures"));
+    const QStringList files = dir.entryList({"*.sql"}, QDir::Files, QDir::Name);
+    for (const QString& f : files) ado::server::addProcedure(folder, readText(dir.filePath(f)));
+    return int(files.size());
+}
+
+struct Args {
+    QString command, folder;
+    QDir source{QStringLiteral(QUILLET_SOURCE_DIR "/server")};
+    bool demo = false, loginOsUser = false;
+    QList<std::pair<QString, QString>> logins;
+    QStringList rest;
+};
+
+std::optional<Args> parse(const QStringList& argv) {
+    Args a;
+    QStringList positional;
+    for (qsizetype i = 1; i < argv.size(); ++i) {
+        const QString& s = argv[i];
+        if (s == "--source" && i + 1 < argv.size()) {
+            a.source = QDir(argv[++i]);
+        } else if (s == "--demo") {
+            a.demo = true;
+        } else if (s == "--login-os-user") {
+            a.loginOsUser = true;
+        } else if (s == "--login" && i + 2 < argv.size()) {
+            a.logins.append({argv[i + 1], argv[i + 2]});
+            i += 2;
+        } else if (s.startsWith("--") && s != "--os-user") {
+            return std::nullopt;
+        } else {
+            positional << s;
+        }
+    }
+    if (positional.size() < 2) return std::nullopt;
+    a.command = positional.takeFirst();
+    a.folder = positional.takeFirst();
+    a.rest = positional;
+    return a;
+}
+
+int run(const Args& a) {
+    if (a.command == "create") {
+        if (!a.rest.isEmpty()) return usage();
+        ado::server::create(a.folder);
+        runScripts(a.folder, a.source, "schema");
+        const int n = loadProcedures(a.folder, a.source);
+        if (a.demo) runScripts(a.folder, a.source, "demo");
+        for (const auto& [user, password] : a.logins) ado::server::addLogin(a.folder, user, password);
+        if (a.loginOsUser) ado::server::addOsLogin(a.folder, osUser());
+        QTextStream(stdout) << "created " << a.folder << " with " << n << " procedures"
+                            << (a.demo ? " and the demo data" : "") << "\n";
+        return 0;
+    }
+    if (a.command == "add-login") {
+        if (a.rest.value(0) == "--os-user" && a.rest.size() <= 2) {
+            ado::server::addOsLogin(a.folder, a.rest.size() == 2 ? a.rest[1] : osUser());
+        } else if (a.rest.size() == 2) {
+            ado::server::addLogin(a.folder, a.rest[0], a.rest[1]);
+        } else {
+            return usage();
+        }
+        return 0;
+    }
+    if (a.command == "load-procedures") {
+        if (!a.rest.isEmpty()) return usage();
+        QTextStream(stdout) << "loaded " << loadProcedures(a.folder, a.source) << " procedures\n";
+        return 0;
+    }
+    if (a.command == "sql") {
+        if (a.rest.size() != 1) return usage();
+        QTextStream out(stdout);
+        console::Console c(a.folder);
+        c.run(a.rest[0], out);
+        return 0;
+    }
+    if (a.command == "shell") {
+        if (!a.rest.isEmpty()) return usage();
+        QTextStream in(stdin), out(stdout);
+        console::Console c(a.folder);
+        return c.shell(in, out, err());
+    }
+    return usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const auto args = parse(app.arguments());
+    if (!args) return usage();
+    try {
+        return run(*args);
+    } catch (const vb::Error& e) {
+        err() << "quillet-server: " << e.description() << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        err() << "quillet-server: " << e.what() << "\n";
+        return 1;
+    }
+}
