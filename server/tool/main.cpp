@@ -20,9 +20,8 @@
 #include <exception>
 #include <optional>
 
-#include "platform/ado/Server.h"
 #include "platform/vb/Error.h"
-#include "server/tool/Console.h"
+#include "server/tool/LocalServer.h"
 
 namespace {
 
@@ -47,24 +46,53 @@ QString osUser() {
     return qEnvironmentVariable("USER");
 }
 
-QString readText(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(("cannot read " + path).toStdString());
-    return QString::fromUtf8(f.readAll());
+using localserver::readText;
+
+// Prints rows tab-separated under a header line of their column names.
+void print(const localserver::Rows& rows, QTextStream& out) {
+    if (rows.columns.isEmpty()) return;
+    out << rows.columns.join('\t') << "\n";
+    for (const com::Array& row : rows.rows) {
+        QStringList cells;
+        for (const com::Variant& v : row) cells << (v.isNull() ? QString("NULL") : v.toText());
+        out << cells.join('\t') << "\n";
+    }
+    out.flush();
+}
+
+// Reads statements ended by ";" from the input and runs each, printing its rows.
+int shell(const QString& folder, QTextStream& in, QTextStream& out) {
+    localserver::Connection c(folder);
+    QString pending;
+    int failures = 0;
+    while (!in.atEnd()) {
+        pending += in.readLine() + "\n";
+        if (!pending.trimmed().endsWith(';')) continue;
+        try {
+            print(c.query(pending.trimmed()), out);
+        } catch (const vb::Error& e) {
+            err() << e.description() << "\n";
+            err().flush();
+            ++failures;
+        }
+        pending.clear();
+    }
+    if (!pending.trimmed().isEmpty()) print(c.query(pending.trimmed()), out);
+    return failures ? 1 : 0;
 }
 
 // Runs <source>/<kind>/<Database>.sql against each database that has one.
 void runScripts(const QString& folder, const QDir& source, const QString& kind) {
-    for (const QString& db : ado::server::databaseNames()) {
+    for (const QString& db : localserver::databaseNames()) {
         const QString path = source.filePath(kind + "/" + db + ".sql");
-        if (QFile::exists(path)) ado::server::runScript(folder, db, readText(path));
+        if (QFile::exists(path)) localserver::runScript(folder, db, readText(path));
     }
 }
 
 int loadProcedures(const QString& folder, const QDir& source) {
     const QDir dir(source.filePath("procedures"));
     const QStringList files = dir.entryList({"*.sql"}, QDir::Files, QDir::Name);
-    for (const QString& f : files) ado::server::addProcedure(folder, readText(dir.filePath(f)));
+    for (const QString& f : files) localserver::addProcedure(folder, readText(dir.filePath(f)));
     return int(files.size());
 }
 
@@ -103,27 +131,38 @@ std::optional<Args> parse(const QStringList& argv) {
     return a;
 }
 
+// Log-ins are checked and kept by the database layer's server; until this tool creates servers
+// through it, they are named here so the caller sees they were not added.
+void addLogins(const Args& a) {
+    QStringList names;
+    for (const auto& login : a.logins) names << login.first;
+    if (a.loginOsUser) names << osUser();
+    err() << "quillet-server: log-ins not added (not available yet): " << names.join(", ") << "\n";
+    err().flush();
+}
+
 int run(const Args& a) {
     if (a.command == "create") {
         if (!a.rest.isEmpty()) return usage();
-        ado::server::create(a.folder);
+        localserver::create(a.folder);
         runScripts(a.folder, a.source, "schema");
         const int n = loadProcedures(a.folder, a.source);
         if (a.demo) runScripts(a.folder, a.source, "demo");
-        for (const auto& [user, password] : a.logins) ado::server::addLogin(a.folder, user, password);
-        if (a.loginOsUser) ado::server::addOsLogin(a.folder, osUser());
+        if (!a.logins.isEmpty() || a.loginOsUser) addLogins(a);
         QTextStream(stdout) << "created " << a.folder << " with " << n << " procedures"
                             << (a.demo ? " and the demo data" : "") << "\n";
         return 0;
     }
     if (a.command == "add-login") {
-        if (a.rest.value(0) == "--os-user" && a.rest.size() <= 2) {
-            ado::server::addOsLogin(a.folder, a.rest.size() == 2 ? a.rest[1] : osUser());
+        Args b = a;
+        if (a.rest.value(0) == "--os-user" && a.rest.size() == 1) {
+            b.loginOsUser = true;
         } else if (a.rest.size() == 2) {
-            ado::server::addLogin(a.folder, a.rest[0], a.rest[1]);
+            b.logins.append({a.rest[0], a.rest[1]});
         } else {
             return usage();
         }
+        addLogins(b);
         return 0;
     }
     if (a.command == "load-procedures") {
@@ -134,15 +173,14 @@ int run(const Args& a) {
     if (a.command == "sql") {
         if (a.rest.size() != 1) return usage();
         QTextStream out(stdout);
-        console::Console c(a.folder);
-        c.run(a.rest[0], out);
+        localserver::Connection c(a.folder);
+        print(c.query(a.rest[0]), out);
         return 0;
     }
     if (a.command == "shell") {
         if (!a.rest.isEmpty()) return usage();
         QTextStream in(stdin), out(stdout);
-        console::Console c(a.folder);
-        return c.shell(in, out, err());
+        return shell(a.folder, in, out);
     }
     return usage();
 }

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "TestServer.h"
+#include "support/TestServer.h"
 
 using com::Variant;
 using testsupport::Db;

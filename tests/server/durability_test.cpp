@@ -8,7 +8,7 @@
 #include <QByteArray>
 
 #include "FaultVfs.h"
-#include "TestServer.h"
+#include "support/TestServer.h"
 #include "platform/vb/Error.h"
 
 using com::Variant;

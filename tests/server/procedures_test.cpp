@@ -1,7 +1,7 @@
 // The shared request procedures against small fixture rows.
 #include <gtest/gtest.h>
 
-#include "TestServer.h"
+#include "support/TestServer.h"
 
 using com::Variant;
 using com::VarType;
@@ -37,7 +37,9 @@ TEST_F(Procedures, PatientInformationFindsTheRequestWhateverItsCaseAndTrailingBl
         SCOPED_TRACE(c.requestNum);
         const auto r = db.call("Lab_Get_PatientInformation", {Variant(QString(c.requestNum))});
         ASSERT_EQ(int(r.rows.size()), c.rows);
-        if (c.rows) EXPECT_EQ(r.at(0, "Code").toText(), c.code);
+        if (c.rows) {
+            EXPECT_EQ(r.at(0, "Code").toText(), c.code);
+        }
     }
 }
 

@@ -1,8 +1,5 @@
 #include "TestServer.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -13,7 +10,7 @@
 #include <QMutex>
 #include <stdexcept>
 
-#include "platform/ado/Server.h"
+#include "server/tool/LocalServer.h"
 
 namespace testsupport {
 namespace {
@@ -26,10 +23,6 @@ QString readText(const QString& path) {
     return QString::fromUtf8(f.readAll());
 }
 
-QString osUser() {
-    if (const passwd* pw = getpwuid(geteuid())) return QString::fromLocal8Bit(pw->pw_name);
-    return qEnvironmentVariable("USER");
-}
 
 // What the template depends on: the server sources and this binary (which changes with the engine).
 QString templateKey(TestServer::Data data) {
@@ -49,21 +42,19 @@ QString templateKey(TestServer::Data data) {
 }
 
 void runScripts(const QString& folder, const QString& kind) {
-    for (const QString& db : ado::server::databaseNames()) {
+    for (const QString& db : localserver::databaseNames()) {
         const QString path = sourceServer + "/" + kind + "/" + db + ".sql";
-        if (QFile::exists(path)) ado::server::runScript(folder, db, readText(path));
+        if (QFile::exists(path)) localserver::runScript(folder, db, readText(path));
     }
 }
 
 void build(const QString& folder, TestServer::Data data) {
-    ado::server::create(folder);
+    localserver::create(folder);
     runScripts(folder, "schema");
     const QDir procs(sourceServer + "/procedures");
     for (const QString& f : procs.entryList({"*.sql"}, QDir::Files, QDir::Name))
-        ado::server::addProcedure(folder, readText(procs.filePath(f)));
+        localserver::addProcedure(folder, readText(procs.filePath(f)));
     if (data == TestServer::Data::Demo) runScripts(folder, "demo");
-    ado::server::addLogin(folder, TestServer::User, TestServer::Password);
-    ado::server::addOsLogin(folder, osUser());
 }
 
 void copyFiles(const QString& from, const QString& to) {
@@ -117,5 +108,58 @@ QString connectionStringFor(const QString& folder, const QString& user, const QS
 QString TestServer::connectionString() const { return connectionStringFor(folder(), User, Password); }
 
 QString TestServer::osConnectionString() const { return connectionStringFor(folder(), {}, {}); }
+
+// The folder named by a connection string's Data Source.
+static QString dataSource(const QString& connectionString) {
+    for (const QString& part : connectionString.split(';'))
+        if (part.section('=', 0, 0).trimmed().compare("Data Source", Qt::CaseInsensitive) == 0)
+            return part.section('=', 1).trimmed();
+    return {};
+}
+
+const com::Variant& Rows::at(size_t row, const QString& column) const {
+    const qsizetype c = columns.indexOf(column);
+    if (c < 0 || row >= rows.size())
+        throw std::out_of_range(QString("no row %1 column %2").arg(row).arg(column).toStdString());
+    return rows[row][size_t(c)];
+}
+
+struct Db::Impl {
+    localserver::Connection c;
+};
+
+static Rows rowsOf(localserver::Rows r) { return {std::move(r.columns), std::move(r.rows)}; }
+
+Db::Db(const QString& connectionString) : d_(new Impl{localserver::Connection(dataSource(connectionString))}) {}
+Db::~Db() = default;
+void Db::exec(const QString& sql, const com::Array& values) { d_->c.exec(sql, values); }
+Rows Db::query(const QString& sql, const com::Array& values) { return rowsOf(d_->c.query(sql, values)); }
+Rows Db::call(const QString& procedure, const com::Array& values) { return rowsOf(d_->c.call(procedure, values)); }
+void Db::beginTrans() { d_->c.begin(); }
+void Db::commitTrans() { d_->c.commit(); }
+void Db::rollbackTrans() { d_->c.rollback(); }
+
+void TestServer::exec(const QString& sql, const com::Array& values) const { Db(connectionString()).exec(sql, values); }
+
+QString TestServer::value(const QString& sql, const com::Array& values) const {
+    const Rows r = Db(connectionString()).query(sql, values);
+    if (r.rows.empty() || r.rows[0].empty()) return "<no row>";
+    return r.rows[0][0].toText();
+}
+
+void TestServer::addRequest(const Request& r) const {
+    Db db(connectionString());
+    db.exec("insert or ignore into Patient_Data..tbPatient (HospNum, LastName, FirstName, Sex, BirthDate) "
+            "values (?, 'Patient', ?, 'F', '1980-02-29 00:00:00')",
+            {com::Variant(r.hospNum), com::Variant(r.hospNum)});
+    db.exec("insert or ignore into tbLabExam (Code, ExamName, SectionID, FormType, ValueType) "
+            "values (?, ?, 'CHE', ?, ?)",
+            {com::Variant(r.examCode), com::Variant("Exam " + r.examCode), com::Variant(r.formType),
+             com::Variant(r.valueType)});
+    db.exec("insert into tbLabRequest (RequestNum, HospNum, ExamCode, RefNum, RequestDate, PhysicianID) "
+            "values (?, ?, ?, ?, '2024-01-05 08:00:00', ?)",
+            {com::Variant(r.requestNum), com::Variant(r.hospNum), com::Variant(r.examCode),
+             com::Variant(r.refNum), r.physicianId.isEmpty() ? com::Variant(com::Null) : com::Variant(r.physicianId)});
+}
 
 }  // namespace testsupport

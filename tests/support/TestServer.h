@@ -63,7 +63,7 @@ public:
         QString formType = "1";
         QString valueType = "1";
         QString refNum = "CS-90001";
-        QString physicianId;  // empty: the request names no physician
+        QString physicianId = {};  // empty: the request names no physician
     };
     void addRequest(const Request& r) const;
 
