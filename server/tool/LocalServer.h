@@ -97,8 +97,8 @@ public:
     // Calls a stored procedure kept in master.db with positional values.
     Rows call(const QString& procedure, const com::Array& values = {}) {
         QString name = procedure.section('.', -1);
-        const Rows src = query("select source from master.sys_procedures where name = ?",
-                               {com::Variant(name)});
+        const Rows src =
+            query("select source from master.sys_procedures where name = ?", {com::Variant(name)});
         if (src.rows.empty()) vb::raise(-2147217900, "Could not find stored procedure '" + procedure + "'.");
         return runProcedure(src.rows[0][0].toString(), values);
     }
@@ -117,16 +117,24 @@ private:
 
     static void bind(sqlite3_stmt* st, int i, const com::Variant& v) {
         switch (v.type()) {
-        case com::VarType::Null:
-        case com::VarType::Empty: sqlite3_bind_null(st, i); break;
-        case com::VarType::Boolean: sqlite3_bind_int(st, i, v.toBool() ? 1 : 0); break;
-        case com::VarType::Integer:
-        case com::VarType::Long: sqlite3_bind_int64(st, i, v.toLong()); break;
-        case com::VarType::Double: sqlite3_bind_double(st, i, v.toDouble()); break;
-        default: {
-            const QByteArray s = v.toString().toUtf8();
-            sqlite3_bind_text(st, i, s.constData(), int(s.size()), SQLITE_TRANSIENT);
-        }
+            case com::VarType::Null:
+            case com::VarType::Empty:
+                sqlite3_bind_null(st, i);
+                break;
+            case com::VarType::Boolean:
+                sqlite3_bind_int(st, i, v.toBool() ? 1 : 0);
+                break;
+            case com::VarType::Integer:
+            case com::VarType::Long:
+                sqlite3_bind_int64(st, i, v.toLong());
+                break;
+            case com::VarType::Double:
+                sqlite3_bind_double(st, i, v.toDouble());
+                break;
+            default: {
+                const QByteArray s = v.toString().toUtf8();
+                sqlite3_bind_text(st, i, s.constData(), int(s.size()), SQLITE_TRANSIENT);
+            }
         }
     }
 
@@ -139,7 +147,8 @@ private:
             return dt.isValid() ? com::Variant(vb::Date::fromQDateTime(dt)) : com::Variant(text);
         }
         if (type == "bit") return sqlite3_column_int(st, c) != 0;
-        if (type == "integer" || (type.isEmpty() && t == SQLITE_INTEGER)) return int32_t(sqlite3_column_int(st, c));
+        if (type == "integer" || (type.isEmpty() && t == SQLITE_INTEGER))
+            return int32_t(sqlite3_column_int(st, c));
         if (type == "double" || (type.isEmpty() && t == SQLITE_FLOAT)) return sqlite3_column_double(st, c);
         return text;
     }
@@ -160,14 +169,17 @@ private:
     // The procedure file format: "create procedure Name", "@Param type [= default]" lines,
     // optionally "returns (Column type, ...)", a line "as", then SQLite statements using @Param.
     Rows runProcedure(const QString& source, const com::Array& values) {
-        const qsizetype as = source.indexOf(QRegularExpression(R"(\n\s*as\s*\n)", QRegularExpression::CaseInsensitiveOption));
+        const qsizetype as =
+            source.indexOf(QRegularExpression(R"(\n\s*as\s*\n)", QRegularExpression::CaseInsensitiveOption));
         const QString head = source.left(as), body = source.mid(as).section('\n', 2);
         QStringList params, types;
         static const QRegularExpression param(R"(@(\w+)\s+\w+)");
         for (auto it = param.globalMatch(head); it.hasNext();) params << it.next().captured(1);
-        static const QRegularExpression ret(R"(returns\s*\(([^)]*)\))", QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression ret(R"(returns\s*\(([^)]*)\))",
+                                            QRegularExpression::CaseInsensitiveOption);
         if (const auto m = ret.match(head); m.hasMatch())
-            for (const QString& c : m.captured(1).split(',')) types << c.simplified().section(' ', 1, 1).toLower();
+            for (const QString& c : m.captured(1).split(','))
+                types << c.simplified().section(' ', 1, 1).toLower();
         exec("savepoint proc");
         Rows result;
         bool haveResult = false;
@@ -180,7 +192,8 @@ private:
                 if (!st) continue;
                 for (int i = 0; i < params.size(); ++i) {
                     const int idx = sqlite3_bind_parameter_index(st, ("@" + params[i]).toUtf8().constData());
-                    if (idx > 0) bind(st, idx, i < int(values.size()) ? values[size_t(i)] : com::Variant(com::Null));
+                    if (idx > 0)
+                        bind(st, idx, i < int(values.size()) ? values[size_t(i)] : com::Variant(com::Null));
                 }
                 Rows r;
                 step(st, r, types);
@@ -215,10 +228,11 @@ inline void create(const QString& folder) {
     QDir().mkpath(folder);
     {
         Connection master(folder, "master");
-        master.script("create table if not exists sys_procedures (name text not null primary key collate nocase, "
-                      "source text not null);"
-                      "create table if not exists sys_logins (name text not null primary key, kind text not null, "
-                      "salt blob, hash blob)");
+        master.script(
+            "create table if not exists sys_procedures (name text not null primary key collate nocase, "
+            "source text not null);"
+            "create table if not exists sys_logins (name text not null primary key, kind text not null, "
+            "salt blob, hash blob)");
     }
 }
 
@@ -228,7 +242,8 @@ inline void runScript(const QString& folder, const QString& database, const QStr
 }
 
 inline QString addProcedure(const QString& folder, const QString& source) {
-    static const QRegularExpression name(R"(create\s+procedure\s+(\w+))", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression name(R"(create\s+procedure\s+(\w+))",
+                                         QRegularExpression::CaseInsensitiveOption);
     const auto m = name.match(source);
     if (!m.hasMatch()) throw std::runtime_error("no procedure declaration");
     Connection c(folder, "master");

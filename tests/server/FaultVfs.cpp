@@ -56,7 +56,9 @@ int xUnlock(sqlite3_file* f, int level) { return real(f)->pMethods->xUnlock(real
 int xCheckReservedLock(sqlite3_file* f, int* out) {
     return real(f)->pMethods->xCheckReservedLock(real(f), out);
 }
-int xFileControl(sqlite3_file* f, int op, void* arg) { return real(f)->pMethods->xFileControl(real(f), op, arg); }
+int xFileControl(sqlite3_file* f, int op, void* arg) {
+    return real(f)->pMethods->xFileControl(real(f), op, arg);
+}
 int xSectorSize(sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); }
 int xDeviceCharacteristics(sqlite3_file* f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); }
 int xShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** p) {
@@ -70,9 +72,25 @@ int xShmUnmap(sqlite3_file* f, int deleteFlag) { return real(f)->pMethods->xShmU
 
 // Memory-mapped I/O is left out (iVersion 2): every page write then goes through xWrite.
 const sqlite3_io_methods methods = {
-    2,        xClose,      xRead,      xWrite,     xTruncate,          xSync,      xFileSize,
-    xLock,    xUnlock,     xCheckReservedLock,     xFileControl,       xSectorSize, xDeviceCharacteristics,
-    xShmMap,  xShmLock,    xShmBarrier, xShmUnmap, nullptr,            nullptr,
+    2,
+    xClose,
+    xRead,
+    xWrite,
+    xTruncate,
+    xSync,
+    xFileSize,
+    xLock,
+    xUnlock,
+    xCheckReservedLock,
+    xFileControl,
+    xSectorSize,
+    xDeviceCharacteristics,
+    xShmMap,
+    xShmLock,
+    xShmBarrier,
+    xShmUnmap,
+    nullptr,
+    nullptr,
 };
 
 int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
@@ -88,7 +106,9 @@ int xDelete(sqlite3_vfs*, const char* name, int syncDir) {
     count(false);
     return base->xDelete(base, name, syncDir);
 }
-int xAccess(sqlite3_vfs*, const char* name, int flags, int* out) { return base->xAccess(base, name, flags, out); }
+int xAccess(sqlite3_vfs*, const char* name, int flags, int* out) {
+    return base->xAccess(base, name, flags, out);
+}
 int xFullPathname(sqlite3_vfs*, const char* name, int n, char* out) {
     return base->xFullPathname(base, name, n, out);
 }

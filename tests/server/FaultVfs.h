@@ -7,9 +7,9 @@
 namespace faultvfs {
 
 enum class Action {
-    None,      // count only
-    Exit,      // _exit(ExitCode) instead of performing the Nth write, sync or delete
-    IoError,   // the Nth operation, when it is a write, returns SQLITE_IOERR_WRITE without writing
+    None,     // count only
+    Exit,     // _exit(ExitCode) instead of performing the Nth write, sync or delete
+    IoError,  // the Nth operation, when it is a write, returns SQLITE_IOERR_WRITE without writing
 };
 
 inline constexpr int ExitCode = 86;  // the child's exit status when the shim ended it

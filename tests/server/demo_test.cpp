@@ -43,8 +43,9 @@ protected:
 
 TEST_F(Demo, EveryWindowChoosingPairHasARequest) {
     Db db(server.connectionString());
-    const auto r = db.query("select r.RequestNum, e.FormType, e.ValueType from tbLabRequest r "
-                            "join tbLabExam e on e.Code = r.ExamCode order by r.RequestNum");
+    const auto r = db.query(
+        "select r.RequestNum, e.FormType, e.ValueType from tbLabRequest r "
+        "join tbLabExam e on e.Code = r.ExamCode order by r.RequestNum");
     std::set<std::pair<QString, QString>> seen;
     for (size_t i = 0; i < r.rows.size(); ++i) {
         const QString f = r.at(i, "FormType").toText(), v = r.at(i, "ValueType").toText();

@@ -8,8 +8,8 @@
 #include <QByteArray>
 
 #include "FaultVfs.h"
-#include "support/TestServer.h"
 #include "platform/vb/Error.h"
+#include "support/TestServer.h"
 
 using com::Variant;
 using testsupport::Db;
@@ -22,21 +22,24 @@ constexpr int ResultRows = 20;
 // What one result save writes: the logbook row, the result rows and a stock card line.
 void save(Db& db, const QString& requestNum) {
     db.beginTrans();
-    db.exec("insert into Laboratory..tbLabLogbook (RequestNum, HospNum, LabExamId, RefNum, FormType, ValueType, "
-            "EmployeeCode, SampleSubmitted, LRADate, AccessionNum) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {Variant(requestNum), Variant("900001"), Variant("FBS"), Variant("CS-90001"), Variant("1"),
-             Variant("1"), Variant("E-042"), Variant("2024-01-05 14:00:00"), Variant("2024-01-05 15:20:00"),
-             Variant("S-17")});
+    db.exec(
+        "insert into Laboratory..tbLabLogbook (RequestNum, HospNum, LabExamId, RefNum, FormType, ValueType, "
+        "EmployeeCode, SampleSubmitted, LRADate, AccessionNum) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {Variant(requestNum), Variant("900001"), Variant("FBS"), Variant("CS-90001"), Variant("1"),
+         Variant("1"), Variant("E-042"), Variant("2024-01-05 14:00:00"), Variant("2024-01-05 15:20:00"),
+         Variant("S-17")});
     for (int i = 0; i < ResultRows; ++i) {
-        db.exec("insert into tbLabResultNValues (RequestNum, ItemId, strResult, Unit, ResultDate) "
-                "values (?, ?, ?, ?, ?)",
-                {Variant(requestNum), Variant(QString("ITEM-%1").arg(i, 2, 10, QChar('0'))),
-                 Variant(QString::number(4.5 + i)), Variant("mmol/L"), Variant("2024-01-05 16:45:00")});
-    }
-    db.exec("insert into Inventory..tbStockCard (RefNum, ItemCode, Quantity, LocationID, TranDate) "
+        db.exec(
+            "insert into tbLabResultNValues (RequestNum, ItemId, strResult, Unit, ResultDate) "
             "values (?, ?, ?, ?, ?)",
-            {Variant("L" + requestNum), Variant("RG-GLU"), Variant(-1.0), Variant("LAB-CHEM"),
-             Variant("2024-01-05 16:45:00")});
+            {Variant(requestNum), Variant(QString("ITEM-%1").arg(i, 2, 10, QChar('0'))),
+             Variant(QString::number(4.5 + i)), Variant("mmol/L"), Variant("2024-01-05 16:45:00")});
+    }
+    db.exec(
+        "insert into Inventory..tbStockCard (RefNum, ItemCode, Quantity, LocationID, TranDate) "
+        "values (?, ?, ?, ?, ?)",
+        {Variant("L" + requestNum), Variant("RG-GLU"), Variant(-1.0), Variant("LAB-CHEM"),
+         Variant("2024-01-05 16:45:00")});
     db.commitTrans();
 }
 
@@ -48,10 +51,14 @@ struct Saved {
 };
 
 Saved saved(const TestServer& server, const QString& requestNum) {
-    return {server.value("select count(*) from tbLabLogbook where RequestNum = ?", {Variant(requestNum)}).toInt(),
-            server.value("select count(*) from tbLabResultNValues where RequestNum = ?", {Variant(requestNum)}).toInt(),
-            server.value("select count(*) from Inventory..tbStockCard where RefNum = ?", {Variant("L" + requestNum)})
-                .toInt()};
+    return {
+        server.value("select count(*) from tbLabLogbook where RequestNum = ?", {Variant(requestNum)}).toInt(),
+        server.value("select count(*) from tbLabResultNValues where RequestNum = ?", {Variant(requestNum)})
+            .toInt(),
+        server
+            .value("select count(*) from Inventory..tbStockCard where RefNum = ?",
+                   {Variant("L" + requestNum)})
+            .toInt()};
 }
 
 void expectIntact(const TestServer& server) {
@@ -183,12 +190,14 @@ TEST(Durability, TwoProcessesCreatingTheSameLogbookRowLeaveExactlyOne) {
                     char c;
                     if (read(gate[0], &c, 1) != 1) _exit(3);
                     db.beginTrans();
-                    const auto found = db.query("select RequestNum from Laboratory..tbLabLogbook where RequestNum = ?",
-                                                {Variant(key)});
+                    const auto found =
+                        db.query("select RequestNum from Laboratory..tbLabLogbook where RequestNum = ?",
+                                 {Variant(key)});
                     usleep(20000);  // widen the window between the check and the insert
                     if (found.rows.empty())
-                        db.exec("insert into Laboratory..tbLabLogbook (RequestNum, EmployeeCode) values (?, ?)",
-                                {Variant(key), Variant(QString("E-%1").arg(getpid()))});
+                        db.exec(
+                            "insert into Laboratory..tbLabLogbook (RequestNum, EmployeeCode) values (?, ?)",
+                            {Variant(key), Variant(QString("E-%1").arg(getpid()))});
                     db.commitTrans();
                     code = 0;
                 } catch (...) {
@@ -204,7 +213,8 @@ TEST(Durability, TwoProcessesCreatingTheSameLogbookRowLeaveExactlyOne) {
             waitpid(pid, &status, 0);
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         }
-        EXPECT_EQ(server.value("select count(*) from tbLabLogbook where RequestNum = ?", {Variant(key)}), "1");
+        EXPECT_EQ(server.value("select count(*) from tbLabLogbook where RequestNum = ?", {Variant(key)}),
+                  "1");
     }
     expectIntact(server);
 }

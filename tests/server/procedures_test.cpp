@@ -14,10 +14,16 @@ class Procedures : public ::testing::Test {
 protected:
     void SetUp() override {
         server.addRequest({.requestNum = "R-0100"});
-        server.exec("insert into BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName, Title) "
-                    "values ('D-9', 'Reyes', 'Paolo', 'MD')");
-        server.addRequest({.requestNum = "R-0101", .hospNum = "900002", .examCode = "CBC", .formType = "P",
-                           .valueType = "7", .refNum = "CS-90002", .physicianId = "D-9"});
+        server.exec(
+            "insert into BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName, Title) "
+            "values ('D-9', 'Reyes', 'Paolo', 'MD')");
+        server.addRequest({.requestNum = "R-0101",
+                           .hospNum = "900002",
+                           .examCode = "CBC",
+                           .formType = "P",
+                           .valueType = "7",
+                           .refNum = "CS-90002",
+                           .physicianId = "D-9"});
     }
     TestServer server;
 };
@@ -29,8 +35,8 @@ TEST_F(Procedures, PatientInformationFindsTheRequestWhateverItsCaseAndTrailingBl
         const char* code;
     };
     const Case cases[] = {
-        {"R-0100", 1, "FBS"}, {"R-0100 ", 1, "FBS"}, {"r-0100", 1, "FBS"},
-        {"R-0101   ", 1, "CBC"}, {" R-0100", 0, ""}, {"R-0102", 0, ""}, {"", 0, ""},
+        {"R-0100", 1, "FBS"}, {"R-0100 ", 1, "FBS"}, {"r-0100", 1, "FBS"}, {"R-0101   ", 1, "CBC"},
+        {" R-0100", 0, ""},   {"R-0102", 0, ""},     {"", 0, ""},
     };
     Db db(server.connectionString());
     for (const Case& c : cases) {
@@ -48,10 +54,11 @@ TEST_F(Procedures, PatientInformationReturnsEveryColumnTheLoaderAndTheWindowsNam
     const auto r = db.call("Lab_Get_PatientInformation", {Variant(QString("R-0101"))});
     ASSERT_EQ(r.rows.size(), 1u);
     const QStringList expected = {
-        "HospNum", "IdNum", "Sex", "RefNum", "ExamName", "SectionID", "Code", "FormType", "ValueType",
-        "Pathologist", "Specimen", "Reader", "ReaderID", "Physician", "PhysicianID", "Resident", "ResidentId",
-        "Method", "BloodType", "PatientName", "Age", "CivilStatus", "RoomID", "Class", "Ward", "requestdate",
-        "Doctor", "Rush", "Transplant", "Dialysis", "ORNum", "LabSection", "SpecimenID", "SupExamID", "SupExam",
+        "HospNum",     "IdNum",      "Sex",         "RefNum",     "ExamName",    "SectionID",   "Code",
+        "FormType",    "ValueType",  "Pathologist", "Specimen",   "Reader",      "ReaderID",    "Physician",
+        "PhysicianID", "Resident",   "ResidentId",  "Method",     "BloodType",   "PatientName", "Age",
+        "CivilStatus", "RoomID",     "Class",       "Ward",       "requestdate", "Doctor",      "Rush",
+        "Transplant",  "Dialysis",   "ORNum",       "LabSection", "SpecimenID",  "SupExamID",   "SupExam",
         "WithReagent", "PatientType"};
     EXPECT_EQ(r.columns, expected);
     EXPECT_EQ(r.at(0, "HospNum").toText(), "900002");
@@ -79,10 +86,11 @@ TEST_F(Procedures, PatientInformationGivesNullForWhatTheRequestDoesNotName) {
 }
 
 TEST_F(Procedures, SavedResultHeader) {
-    server.exec("insert into tbLabResultHeader (RequestNum, lratime, samplesubmitted, ResultDate, EntryMode, "
-                "Remarks, AccessionNum, Method, DateFinished, InstrumentID) values "
-                "('R-0100', '2024-01-05 15:20:00', '2024-01-05 14:00:00', '2024-01-05 16:45:00', 2, "
-                "'Hemolysed', 'S-17', 'Glucose oxidase', '2024-01-05 16:40:00', null)");
+    server.exec(
+        "insert into tbLabResultHeader (RequestNum, lratime, samplesubmitted, ResultDate, EntryMode, "
+        "Remarks, AccessionNum, Method, DateFinished, InstrumentID) values "
+        "('R-0100', '2024-01-05 15:20:00', '2024-01-05 14:00:00', '2024-01-05 16:45:00', 2, "
+        "'Hemolysed', 'S-17', 'Glucose oxidase', '2024-01-05 16:40:00', null)");
     Db db(server.connectionString());
     struct Case {
         const char* requestNum;
@@ -103,16 +111,19 @@ TEST_F(Procedures, SavedResultHeader) {
 }
 
 TEST_F(Procedures, ReagentInfoListsTheExaminationsReagents) {
-    server.exec("insert into BUILD_FILE..TbCoLabReagents (ReagentCode, Reagent) values "
-                "('RG-B', 'Buffer'), ('RG-A', 'Glucose reagent')");
-    server.exec("insert into tbLabExamReagent (ExamCode, ReagentCode, LocationID, Quantity) values "
-                "('FBS', 'RG-B', 'LAB-1', 0.5), ('FBS', 'RG-A', 'LAB-1', 1), ('CBC', 'RG-X', 'LAB-2', 2)");
+    server.exec(
+        "insert into BUILD_FILE..TbCoLabReagents (ReagentCode, Reagent) values "
+        "('RG-B', 'Buffer'), ('RG-A', 'Glucose reagent')");
+    server.exec(
+        "insert into tbLabExamReagent (ExamCode, ReagentCode, LocationID, Quantity) values "
+        "('FBS', 'RG-B', 'LAB-1', 0.5), ('FBS', 'RG-A', 'LAB-1', 1), ('CBC', 'RG-X', 'LAB-2', 2)");
     Db db(server.connectionString());
     struct Case {
         const char* examCode;
         QStringList reagents;
     };
-    const Case cases[] = {{"FBS", {"RG-A", "RG-B"}}, {"fbs ", {"RG-A", "RG-B"}}, {"CBC", {"RG-X"}}, {"PT", {}}};
+    const Case cases[] = {
+        {"FBS", {"RG-A", "RG-B"}}, {"fbs ", {"RG-A", "RG-B"}}, {"CBC", {"RG-X"}}, {"PT", {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.examCode);
         const auto r = db.call("lab_getReagentInfo", {Variant(QString(c.examCode))});

@@ -23,7 +23,6 @@ QString readText(const QString& path) {
     return QString::fromUtf8(f.readAll());
 }
 
-
 // What the template depends on: the server sources and this binary (which changes with the engine).
 QString templateKey(TestServer::Data data) {
     QCryptographicHash h(QCryptographicHash::Sha1);
@@ -36,7 +35,11 @@ QString templateKey(TestServer::Data data) {
         h.addData(readText(f).toUtf8());
     }
     const QFileInfo self(QCoreApplication::applicationFilePath());
-    h.addData(QString("%1 %2 %3").arg(self.fileName()).arg(self.size()).arg(self.lastModified().toMSecsSinceEpoch()).toUtf8());
+    h.addData(QString("%1 %2 %3")
+                  .arg(self.fileName())
+                  .arg(self.size())
+                  .arg(self.lastModified().toMSecsSinceEpoch())
+                  .toUtf8());
     h.addData(data == TestServer::Data::Demo ? "demo" : "schema");
     return QString::fromLatin1(h.result().toHex().left(16));
 }
@@ -101,7 +104,8 @@ TestServer::TestServer(Data data) {
 
 QString connectionStringFor(const QString& folder, const QString& user, const QString& password) {
     QString s = "Provider=SQLOLEDB.8";
-    s += user.isEmpty() ? QString(";Integrated Security=SSPI") : ";User ID=" + user + ";Password =" + password;
+    s +=
+        user.isEmpty() ? QString(";Integrated Security=SSPI") : ";User ID=" + user + ";Password =" + password;
     return s + ";Persist Security Info=False;Initial Catalog=LABORATORY;Data Source=" + folder;
 }
 
@@ -130,16 +134,21 @@ struct Db::Impl {
 
 static Rows rowsOf(localserver::Rows r) { return {std::move(r.columns), std::move(r.rows)}; }
 
-Db::Db(const QString& connectionString) : d_(new Impl{localserver::Connection(dataSource(connectionString))}) {}
+Db::Db(const QString& connectionString)
+    : d_(new Impl{localserver::Connection(dataSource(connectionString))}) {}
 Db::~Db() = default;
 void Db::exec(const QString& sql, const com::Array& values) { d_->c.exec(sql, values); }
 Rows Db::query(const QString& sql, const com::Array& values) { return rowsOf(d_->c.query(sql, values)); }
-Rows Db::call(const QString& procedure, const com::Array& values) { return rowsOf(d_->c.call(procedure, values)); }
+Rows Db::call(const QString& procedure, const com::Array& values) {
+    return rowsOf(d_->c.call(procedure, values));
+}
 void Db::beginTrans() { d_->c.begin(); }
 void Db::commitTrans() { d_->c.commit(); }
 void Db::rollbackTrans() { d_->c.rollback(); }
 
-void TestServer::exec(const QString& sql, const com::Array& values) const { Db(connectionString()).exec(sql, values); }
+void TestServer::exec(const QString& sql, const com::Array& values) const {
+    Db(connectionString()).exec(sql, values);
+}
 
 QString TestServer::value(const QString& sql, const com::Array& values) const {
     const Rows r = Db(connectionString()).query(sql, values);
@@ -149,17 +158,21 @@ QString TestServer::value(const QString& sql, const com::Array& values) const {
 
 void TestServer::addRequest(const Request& r) const {
     Db db(connectionString());
-    db.exec("insert or ignore into Patient_Data..tbPatient (HospNum, LastName, FirstName, Sex, BirthDate) "
-            "values (?, 'Patient', ?, 'F', '1980-02-29 00:00:00')",
-            {com::Variant(r.hospNum), com::Variant(r.hospNum)});
-    db.exec("insert or ignore into tbLabExam (Code, ExamName, SectionID, FormType, ValueType) "
-            "values (?, ?, 'CHE', ?, ?)",
-            {com::Variant(r.examCode), com::Variant("Exam " + r.examCode), com::Variant(r.formType),
-             com::Variant(r.valueType)});
-    db.exec("insert into tbLabRequest (RequestNum, HospNum, ExamCode, RefNum, RequestDate, PhysicianID) "
-            "values (?, ?, ?, ?, '2024-01-05 08:00:00', ?)",
-            {com::Variant(r.requestNum), com::Variant(r.hospNum), com::Variant(r.examCode),
-             com::Variant(r.refNum), r.physicianId.isEmpty() ? com::Variant(com::Null) : com::Variant(r.physicianId)});
+    db.exec(
+        "insert or ignore into Patient_Data..tbPatient (HospNum, LastName, FirstName, Sex, BirthDate) "
+        "values (?, 'Patient', ?, 'F', '1980-02-29 00:00:00')",
+        {com::Variant(r.hospNum), com::Variant(r.hospNum)});
+    db.exec(
+        "insert or ignore into tbLabExam (Code, ExamName, SectionID, FormType, ValueType) "
+        "values (?, ?, 'CHE', ?, ?)",
+        {com::Variant(r.examCode), com::Variant("Exam " + r.examCode), com::Variant(r.formType),
+         com::Variant(r.valueType)});
+    db.exec(
+        "insert into tbLabRequest (RequestNum, HospNum, ExamCode, RefNum, RequestDate, PhysicianID) "
+        "values (?, ?, ?, ?, '2024-01-05 08:00:00', ?)",
+        {com::Variant(r.requestNum), com::Variant(r.hospNum), com::Variant(r.examCode),
+         com::Variant(r.refNum),
+         r.physicianId.isEmpty() ? com::Variant(com::Null) : com::Variant(r.physicianId)});
 }
 
 }  // namespace testsupport
