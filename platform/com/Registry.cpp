@@ -127,6 +127,11 @@ HResult unregisterServer(const std::vector<const ClassInfo*>& classes) {
     return finish(file);
 }
 
+HResult registerClasses(const std::vector<const ClassInfo*>& classes) {
+    for (const ClassInfo* info : classes) addClass(*info);
+    return registerServer(classes, libraryPath());
+}
+
 std::optional<Registration> findRegistration(const QString& progId) {
     const QString path = classRegistryPath();
     if (progId.isEmpty() || !QFileInfo::exists(path)) return std::nullopt;

@@ -53,6 +53,10 @@ HResult registerServer(const std::vector<const ClassInfo*>& classes, const QStri
 // Removes exactly those classes' entries, leaving every other class registered.
 HResult unregisterServer(const std::vector<const ClassInfo*>& classes);
 
+// Serves the classes from this process and records them in the class registry file with this library's
+// path: the one call a host or a test fixture makes for the sibling components it wants reachable.
+HResult registerClasses(const std::vector<const ClassInfo*>& classes);
+
 struct Registration {
     QString progId;
     QUuid clsid;

@@ -179,6 +179,18 @@ TEST_F(ClassRegistry, CreateObjectFailsWith429) {
     EXPECT_EQ(errorOf([] { com::CreateObject(QStringLiteral("Testing.Widget")); }), vb::errCantCreate);
 }
 
+TEST_F(ClassRegistry, OneCallMakesASiblingReachableAndALeftOutOneIsNot) {
+    static com::ClassInfo one = makeClass("One", "Sibling.One", "{0B6E5A11-3C2D-4F1E-9A8B-7C6D5E4F3A21}");
+    static com::ClassInfo two = makeClass("Two", "Sibling.Two", "{0B6E5A12-3C2D-4F1E-9A8B-7C6D5E4F3A21}");
+    one.create = [] { return std::make_shared<Gizmo>(one); };
+    two.create = [] { return std::make_shared<Gizmo>(two); };
+
+    ASSERT_EQ(com::registerClasses({&one}), com::hrOk);
+    EXPECT_EQ(com::CreateObject(QStringLiteral("Sibling.One"))->className(), "One");
+    EXPECT_EQ(com::findRegistration(QStringLiteral("Sibling.One"))->library, com::libraryPath());
+    EXPECT_EQ(errorOf([] { com::CreateObject(QStringLiteral("Sibling.Two")); }), vb::errCantCreate);
+}
+
 TEST_F(ClassRegistry, CreateObjectPassesTheClassInitialisersErrorOn) {
     ASSERT_EQ(com::registerServer({&c.failing}), com::hrOk);
     EXPECT_EQ(errorOf([] { com::CreateObject(QStringLiteral("Testing.Failing")); }), vb::errInvalidCall);
