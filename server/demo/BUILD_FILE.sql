@@ -1,0 +1,15 @@
+-- Demo data: doctors and reagents.
+insert into tbCoDoctor (DoctorID, LastName, FirstName, middlename, Title) values
+    ('D001', 'Aquino', 'Ramon', 'Dizon', 'MD'),
+    ('D002', 'Bautista', 'Elena', 'Flores', 'MD, FPCP'),
+    ('D003', 'Castillo', 'Miguel', 'Ramos', 'MD'),
+    ('P001', 'De Leon', 'Teresa', 'Manalo', 'MD, FPSP'),
+    ('P002', 'Navarro', 'Carlos', 'Uy', 'MD, FPSP');
+
+insert into TbCoLabReagents (ReagentCode, Reagent, MachineDescription) values
+    ('RG-GLU', 'Glucose GOD-PAP Reagent', 'Glucose (Cobas c311)'),
+    ('RG-CREA', 'Creatinine Jaffe Reagent', 'Creatinine (Cobas c311)'),
+    ('RG-APTT', 'APTT Reagent (Actin FS)', 'APTT (Sysmex CA-600)'),
+    ('RG-CACL', 'Calcium Chloride 0.025 M', 'CaCl2 (Sysmex CA-600)'),
+    ('RG-HBSAG', 'HBsAg Rapid Test Kit', 'HBsAg Cassette'),
+    ('RG-UA', 'Urine Reagent Strips (10 parameter)', 'Urine Strip (Urisys 1100)');

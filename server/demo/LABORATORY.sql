@@ -1,0 +1,107 @@
+-- Demo data: sections, examinations covering every window the format codes choose, their
+-- reagents, and one request for each examination (R-0001 onwards).
+insert into tbLabSection (SectionID, LabSection) values
+    ('HEM', 'Hematology'),
+    ('CHE', 'Clinical Chemistry'),
+    ('CM', 'Clinical Microscopy'),
+    ('SER', 'Serology and Immunology'),
+    ('MIC', 'Microbiology'),
+    ('PAT', 'Surgical Pathology and Cytology'),
+    ('BB', 'Blood Bank');
+
+insert into tbLabExam (Code, ExamName, SectionID, FormType, ValueType, Method, Specimen, SpecimenID, WithReagent) values
+    ('APTT',    'Activated Partial Thromboplastin Time', 'HEM', 'H', '0', 'Clotting (optical)', 'Citrated plasma', 'CIT', 1),
+    ('PT',      'Prothrombin Time', 'HEM', 'H', '1', 'Clotting (optical)', 'Citrated plasma', 'CIT', 0),
+    ('FIB',     'Fibrinogen (Clauss)', 'HEM', 'H', 'A', 'Clauss', 'Citrated plasma', 'CIT', 0),
+    ('STONE',   'Kidney Stone Analysis', 'CM', 'H', 'B', 'Chemical', 'Calculus', 'STN', 0),
+    ('UA',      'Urinalysis', 'CM', 'H', 'U', 'Reagent strip and microscopy', 'Random urine', 'URN', 1),
+    ('HISTO',   'Surgical Pathology (Tissue Biopsy)', 'PAT', 'H', 'H', 'H&E', 'Tissue', 'TIS', 0),
+    ('PAP',     'Pap Smear', 'PAT', 'H', 'P', 'Papanicolaou', 'Cervical smear', 'CVX', 0),
+    ('DRUGS',   'Drug Test Panel', 'SER', 'H', 'W', 'Immunochromatography', 'Random urine', 'URN', 0),
+    ('ABG',     'Arterial Blood Gas', 'CHE', 'H', 'R', 'Electrode', 'Arterial blood', 'ART', 0),
+    ('STOOL',   'Stool Exam (Concentration Technique)', 'CM', 'H', 'S', 'Formalin-ether', 'Stool', 'STL', 0),
+    ('CSF',     'Body Fluid Analysis (CSF)', 'CM', 'H', 'L', 'Manual count', 'Cerebrospinal fluid', 'CSF', 0),
+    ('TYPHI',   'Typhidot (IgM/IgG)', 'SER', 'H', 'T', 'Dot immunoassay', 'Serum', 'SER', 0),
+    ('FECA',    'Fecalysis', 'CM', 'H', 'E', 'Direct smear', 'Stool', 'STL', 0),
+    ('FOBT',    'Fecal Occult Blood', 'CM', 'H', 'O', 'Guaiac', 'Stool', 'STL', 0),
+    ('SEMEN',   'Semen Analysis', 'CM', 'H', 'F', 'Manual', 'Semen', 'SMN', 0),
+    ('GRAM',    'Gram Stain', 'MIC', 'H', 'K', 'Gram', 'Sputum', 'SPT', 0),
+    ('COOMBS',  'Direct Coombs Test', 'BB', 'H', 'X', 'Tube', 'EDTA blood', 'EDT', 0),
+    ('ANAP',    'ANA Panel', 'SER', 'H', 'Y', 'Immunoblot', 'Serum', 'SER', 0),
+    ('AFB',     'AFB Smear (Ziehl-Neelsen)', 'MIC', 'H', '4', 'Ziehl-Neelsen', 'Sputum', 'SPT', 0),
+    ('APAS',    'Antiphospholipid Antibody Panel', 'SER', 'H', '8', 'ELISA', 'Serum', 'SER', 0),
+    ('DENGUE',  'Dengue NS1 Antigen', 'SER', 'P', '5', 'ELISA', 'Serum', 'SER', 0),
+    ('HBSAG',   'HBsAg Screening', 'SER', 'P', 'D', 'Immunochromatography', 'Serum', 'SER', 1),
+    ('HCV',     'Anti-HCV', 'SER', 'P', 'I', 'CMIA', 'Serum', 'SER', 0),
+    ('HIV',     'HIV 1/2 Antibody Screening', 'SER', 'P', 'V', 'Immunochromatography', 'Serum', 'SER', 0),
+    ('LIPID',   'Lipid Profile', 'CHE', 'P', '2', 'Enzymatic', 'Serum', 'SER', 0),
+    ('LFT',     'Liver Function Panel', 'CHE', 'P', '3', 'Photometric', 'Serum', 'SER', 0),
+    ('RENAL',   'Renal Function Panel', 'CHE', 'P', '6', 'Photometric', 'Serum', 'SER', 0),
+    ('CHEM',    'Blood Chemistry Panel', 'CHE', 'P', '1', 'Photometric', 'Serum', 'SER', 0),
+    ('CBC',     'Complete Blood Count', 'HEM', 'P', '7', 'Impedance and flow cytometry', 'EDTA blood', 'EDT', 0),
+    ('THYROID', 'Thyroid Panel (FT3, FT4, TSH)', 'CHE', 'P', '8', 'CLIA', 'Serum', 'SER', 0),
+    ('LYTES',   'Serum Electrolytes (Na, K, Cl)', 'CHE', 'P', 'B', 'Ion-selective electrode', 'Serum', 'SER', 0),
+    ('CRP',     'C-Reactive Protein', 'SER', 'D', '1', 'Latex agglutination', 'Serum', 'SER', 0),
+    ('RPR',     'RPR (Syphilis Screening)', 'SER', '5', '1', 'Flocculation', 'Serum', 'SER', 0),
+    ('WIDAL',   'Widal Test', 'SER', 'W', '1', 'Slide agglutination', 'Serum', 'SER', 0),
+    ('ASO',     'ASO Titer', 'SER', 'I', '1', 'Latex agglutination', 'Serum', 'SER', 0),
+    ('CULT',    'Bacteriology Culture', 'MIC', 'J', '1', 'Culture', 'Wound swab', 'SWB', 0),
+    ('CS',      'Culture and Sensitivity', 'MIC', 'J', '2', 'Kirby-Bauer', 'Urine (midstream)', 'URN', 0),
+    ('HEPA',    'Hepatitis Profile', 'SER', '2', '1', 'CMIA', 'Serum', 'SER', 0),
+    ('CARDIAC', 'Cardiac Markers (Troponin I, CK-MB)', 'CHE', '3', '1', 'CLIA', 'Serum', 'SER', 0),
+    ('TORCH',   'TORCH Panel', 'SER', '6', '1', 'ELISA', 'Serum', 'SER', 0),
+    ('URCHEM',  'Urine Chemistry (24-hour)', 'CHE', '9', '1', 'Photometric', '24-hour urine', 'URN', 0),
+    ('CSFCHEM', 'CSF Glucose and Protein', 'CHE', '4', '1', 'Photometric', 'Cerebrospinal fluid', 'CSF', 0),
+    ('FBS',     'Fasting Blood Sugar', 'CHE', '1', '1', 'Glucose oxidase', 'Serum', 'SER', 1),
+    ('CREA',    'Creatinine', 'CHE', '7', '1', 'Jaffe', 'Serum', 'SER', 1),
+    ('HGB',     'Hemoglobin', 'HEM', '8', '1', 'Cyanmethemoglobin', 'EDTA blood', 'EDT', 0),
+    ('BUA',     'Blood Uric Acid', 'CHE', 'B', '1', 'Uricase', 'Serum', 'SER', 0),
+    ('XM',      'Crossmatching', 'BB', 'X', '1', 'Gel card', 'EDTA blood', 'EDT', 0),
+    ('ABORH',   'ABO/Rh Blood Typing', 'BB', 'X', '2', 'Tube', 'EDTA blood', 'EDT', 0),
+    ('TBCULT',  'TB Culture and Susceptibility', 'MIC', 'Q', '1', 'MGIT', 'Sputum', 'SPT', 0),
+    ('PBS',     'Peripheral Blood Smear', 'HEM', 'Z', '1', 'Wright stain', 'EDTA blood', 'EDT', 0),
+    ('ABSCR',   'Antibody Screening', 'BB', 'X', '3', 'Gel card', 'EDTA blood', 'EDT', 0);
+
+-- Members of the chemistry panel.
+update tbLabExam set SupExamID = 'CHEM' where Code in ('FBS', 'CREA', 'BUA');
+
+insert into tbLabExamReagent (ExamCode, ReagentCode, LocationID, Quantity) values
+    ('FBS', 'RG-GLU', 'LAB-CHEM', 1),
+    ('CREA', 'RG-CREA', 'LAB-CHEM', 1),
+    ('APTT', 'RG-APTT', 'LAB-HEMA', 0.1),
+    ('APTT', 'RG-CACL', 'LAB-HEMA', 0.1),
+    ('HBSAG', 'RG-HBSAG', 'LAB-SERO', 1),
+    ('UA', 'RG-UA', 'LAB-CM', 1);
+
+-- One request per examination, numbered in the order of the examinations above. Patients,
+-- charge slips and doctors rotate; every third request names no physician.
+insert into tbLabRequest (RequestNum, HospNum, IdNum, ExamCode, RefNum, RequestDate, PatientType, RoomID,
+                          Class, Ward, ORNum, PhysicianID, ResidentID, ReaderID, PathologistID, Rush)
+select printf('R-%04d', e.n),
+       printf('%06d', 101 + (e.n - 1) % 5),
+       case when (e.n - 1) % 5 in (1, 3) then printf('I-24-%04d', 500 + (e.n - 1) % 5) else printf('O-24-%04d', 900 + e.n) end,
+       e.Code,
+       printf('CS-%05d', 24100 + (e.n - 1) / 3),
+       datetime('2024-05-06 07:30:00', printf('+%d minutes', 7 * e.n)),
+       case when (e.n - 1) % 5 in (1, 3) then 'I' else 'O' end,
+       case when (e.n - 1) % 5 = 1 then '304-B' when (e.n - 1) % 5 = 3 then '512-A' else '' end,
+       case when (e.n - 1) % 5 = 1 then 'Private' when (e.n - 1) % 5 = 3 then 'Service' else '' end,
+       case when (e.n - 1) % 5 = 1 then 'Medical Ward' when (e.n - 1) % 5 = 3 then 'Surgical Ward' else '' end,
+       case when (e.n - 1) % 5 in (1, 3) then '' else printf('OR-%06d', 310000 + e.n) end,
+       case when e.n % 3 = 0 then null else printf('D%03d', 1 + e.n % 2) end,
+       case when e.n % 3 = 1 then 'D003' else null end,
+       case when e.SectionID = 'PAT' then 'P002' else null end,
+       'P001',
+       e.n % 7 = 0
+  from (select row_number() over (order by rowid) as n, Code, SectionID from tbLabExam) e;
+
+-- The complete blood count came from the haematology analyser.
+insert into tblabinstrumentdlHemaresult (requestnum, ItemID, Result, Unit, InstrumentID, DateReceived)
+select r.RequestNum, v.ItemID, v.Result, v.Unit, 'XN-550', '2024-05-06 09:12:00'
+  from tbLabRequest r,
+       (select 'WBC' as ItemID, '7.8' as Result, 'x10^9/L' as Unit
+        union all select 'RBC', '4.62', 'x10^12/L'
+        union all select 'HGB', '136', 'g/L'
+        union all select 'HCT', '0.41', 'L/L'
+        union all select 'PLT', '265', 'x10^9/L') v
+ where r.ExamCode = 'CBC';

@@ -1,0 +1,19 @@
+-- BUILD_FILE: the hospital's master files shared by its departments.
+
+-- Doctors: physicians, residents and pathologists.
+create table tbCoDoctor (
+    DoctorID   text collate SQLSERVER not null primary key,
+    LastName   text collate SQLSERVER not null,
+    FirstName  text collate SQLSERVER not null default '',
+    middlename text collate SQLSERVER not null default '',
+    Title      text collate SQLSERVER not null default ''  -- e.g. "MD", "MD, FPSP"
+);
+create index ixCoDoctorName on tbCoDoctor (LastName, FirstName);
+
+-- The laboratory's reagents.
+create table TbCoLabReagents (
+    ReagentCode        text collate SQLSERVER not null primary key,
+    Reagent            text collate SQLSERVER not null,
+    MachineDescription text collate SQLSERVER not null default ''
+);
+create index ixCoLabReagentsName on TbCoLabReagents (Reagent);

@@ -1,0 +1,121 @@
+-- LABORATORY: the laboratory's own tables (the main database of every connection).
+-- Every text column uses the server's collation, so keys compare case-insensitively with
+-- trailing blanks ignored, and the indexes follow the same order.
+
+-- Laboratory sections (haematology, chemistry, ...).
+create table tbLabSection (
+    SectionID  text collate SQLSERVER not null primary key,
+    LabSection text collate SQLSERVER
+);
+
+-- The examinations: their two one-character format codes pick the result window.
+create table tbLabExam (
+    Code       text collate SQLSERVER not null primary key,
+    ExamName   text collate SQLSERVER not null,
+    SectionID  text collate SQLSERVER references tbLabSection (SectionID),
+    FormType   text collate SQLSERVER not null default '',
+    ValueType  text collate SQLSERVER not null default '',
+    Method     text collate SQLSERVER not null default '',
+    Specimen   text collate SQLSERVER not null default '',
+    SpecimenID text collate SQLSERVER not null default '',
+    SupExamID  text collate SQLSERVER,             -- the profile this examination belongs to
+    WithReagent bit not null default 0
+);
+create index ixLabExamSection on tbLabExam (SectionID);
+create index ixLabExamSupExam on tbLabExam (SupExamID);
+
+-- The reagent an examination uses, where it is kept and how much one test takes.
+create table tbLabExamReagent (
+    ExamCode    text collate SQLSERVER not null references tbLabExam (Code),
+    ReagentCode text collate SQLSERVER not null,
+    LocationID  text collate SQLSERVER not null,
+    Quantity    real not null default 1,
+    primary key (ExamCode, ReagentCode)
+);
+
+-- A request: one examination of one patient, charged on one charge slip (RefNum).
+-- The doctors are optional; their names are in BUILD_FILE.tbCoDoctor.
+create table tbLabRequest (
+    RequestNum    text collate SQLSERVER not null primary key,
+    HospNum       text collate SQLSERVER not null,
+    IdNum         text collate SQLSERVER not null default '',  -- the patient's admission or visit
+    ExamCode      text collate SQLSERVER not null references tbLabExam (Code),
+    RefNum        text collate SQLSERVER not null default '',  -- the charge slip
+    RequestDate   datetime not null,
+    PatientType   text collate SQLSERVER not null default 'O', -- I in-patient, O out-patient
+    RoomID        text collate SQLSERVER not null default '',
+    Class         text collate SQLSERVER not null default '',
+    Ward          text collate SQLSERVER not null default '',
+    ORNum         text collate SQLSERVER not null default '',
+    PhysicianID   text collate SQLSERVER,
+    ResidentID    text collate SQLSERVER,
+    ReaderID      text collate SQLSERVER,
+    PathologistID text collate SQLSERVER,
+    Rush          bit not null default 0,
+    Transplant    bit not null default 0,
+    Dialysis      bit not null default 0
+);
+create index ixLabRequestHospNum on tbLabRequest (HospNum);
+create index ixLabRequestRefNum on tbLabRequest (RefNum);
+create index ixLabRequestExamCode on tbLabRequest (ExamCode);
+
+-- The common header of a saved result.
+create table tbLabResultHeader (
+    RequestNum      text collate SQLSERVER not null primary key,
+    lratime         datetime,
+    samplesubmitted datetime,
+    ResultDate      datetime,
+    DateFinished    datetime,
+    EntryMode       integer,
+    Remarks         text collate SQLSERVER,
+    AccessionNum    text collate SQLSERVER,
+    Method          text collate SQLSERVER,
+    InstrumentID    text collate SQLSERVER
+);
+
+-- Numeric result values, one row per result item of a request.
+create table tbLabResultNValues (
+    RequestNum text collate SQLSERVER not null,
+    ItemId     text collate SQLSERVER not null,
+    strResult  text collate SQLSERVER not null default '',
+    Unit       text collate SQLSERVER not null default '',
+    ResultDate datetime,
+    VerifyDate datetime,
+    primary key (RequestNum, ItemId)
+);
+create index ixLabResultNValuesItem on tbLabResultNValues (ItemId);
+
+-- Results delivered by the haematology analyser, one row per parameter.
+create table tblabinstrumentdlHemaresult (
+    requestnum   text collate SQLSERVER not null,
+    ItemID       text collate SQLSERVER not null,
+    Result       text collate SQLSERVER not null default '',
+    Unit         text collate SQLSERVER not null default '',
+    InstrumentID text collate SQLSERVER not null default '',
+    DateReceived datetime,
+    primary key (requestnum, ItemID)
+);
+
+-- The laboratory logbook: one row per request once a result was first saved. It carries the
+-- request's patient, examination and charge slip so readers need not go back to the request.
+create table tbLabLogbook (
+    RequestNum      text collate SQLSERVER not null primary key,
+    HospNum         text collate SQLSERVER not null default '',
+    IdNum           text collate SQLSERVER not null default '',
+    LabExamId       text collate SQLSERVER not null default '',
+    RefNum          text collate SQLSERVER not null default '',
+    SectionID       text collate SQLSERVER not null default '',
+    FormType        text collate SQLSERVER not null default '',
+    ValueType       text collate SQLSERVER not null default '',
+    EmployeeCode    text collate SQLSERVER not null default '',
+    SampleSubmitted datetime,
+    LRADate         datetime,
+    AccessionNum    text collate SQLSERVER not null default '',
+    Verified        bit not null default 0,
+    VerifiedBy      text collate SQLSERVER,
+    VerifyDate      datetime,
+    LastEditBy      text collate SQLSERVER,
+    LastEditDate    datetime
+);
+create index ixLabLogbookHospNum on tbLabLogbook (HospNum, LabExamId);
+create index ixLabLogbookRefNum on tbLabLogbook (RefNum);

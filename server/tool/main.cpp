@@ -1,0 +1,203 @@
+// quillet-server: creates and looks after an embedded database server folder.
+//
+//   quillet-server create <folder> [--demo] [--login USER PASSWORD]... [--login-os-user]
+//   quillet-server add-login <folder> USER PASSWORD
+//   quillet-server add-login <folder> --os-user [NAME]
+//   quillet-server load-procedures <folder>
+//   quillet-server sql <folder> "<statement>"
+//   quillet-server shell <folder>
+//
+// Every command accepts --source DIR, the folder holding schema/, procedures/ and demo/;
+// by default the server/ folder of the source tree this program was built from.
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <cstdio>
+#include <exception>
+#include <optional>
+
+#include "platform/vb/Error.h"
+#include "server/tool/LocalServer.h"
+
+namespace {
+
+QTextStream& err() {
+    static QTextStream s(stderr);
+    return s;
+}
+
+int usage() {
+    err() << "usage: quillet-server create <folder> [--demo] [--login USER PASSWORD]... [--login-os-user]\n"
+             "       quillet-server add-login <folder> USER PASSWORD | --os-user [NAME]\n"
+             "       quillet-server load-procedures <folder>\n"
+             "       quillet-server sql <folder> \"<statement>\"\n"
+             "       quillet-server shell <folder>\n"
+             "options: --source DIR   the folder holding schema/, procedures/ and demo/\n";
+    err().flush();
+    return 2;
+}
+
+QString osUser() {
+    if (const passwd* pw = getpwuid(geteuid())) return QString::fromLocal8Bit(pw->pw_name);
+    return qEnvironmentVariable("USER");
+}
+
+using localserver::readText;
+
+// Prints rows tab-separated under a header line of their column names.
+void print(const localserver::Rows& rows, QTextStream& out) {
+    if (rows.columns.isEmpty()) return;
+    out << rows.columns.join('\t') << "\n";
+    for (const com::Array& row : rows.rows) {
+        QStringList cells;
+        for (const com::Variant& v : row) cells << (v.isNull() ? QString("NULL") : v.toText());
+        out << cells.join('\t') << "\n";
+    }
+    out.flush();
+}
+
+// Reads statements ended by ";" from the input and runs each, printing its rows.
+int shell(const QString& folder, QTextStream& in, QTextStream& out) {
+    localserver::Connection c(folder);
+    QString pending;
+    int failures = 0;
+    while (!in.atEnd()) {
+        pending += in.readLine() + "\n";
+        if (!pending.trimmed().endsWith(';')) continue;
+        try {
+            print(c.query(pending.trimmed()), out);
+        } catch (const vb::Error& e) {
+            err() << e.description() << "\n";
+            err().flush();
+            ++failures;
+        }
+        pending.clear();
+    }
+    if (!pending.trimmed().isEmpty()) print(c.query(pending.trimmed()), out);
+    return failures ? 1 : 0;
+}
+
+// Runs <source>/<kind>/<Database>.sql against each database that has one.
+void runScripts(const QString& folder, const QDir& source, const QString& kind) {
+    for (const QString& db : localserver::databaseNames()) {
+        const QString path = source.filePath(kind + "/" + db + ".sql");
+        if (QFile::exists(path)) localserver::runScript(folder, db, readText(path));
+    }
+}
+
+int loadProcedures(const QString& folder, const QDir& source) {
+    const QDir dir(source.filePath("procedures"));
+    const QStringList files = dir.entryList({"*.sql"}, QDir::Files, QDir::Name);
+    for (const QString& f : files) localserver::addProcedure(folder, readText(dir.filePath(f)));
+    return int(files.size());
+}
+
+struct Args {
+    QString command, folder;
+    QDir source{QStringLiteral(QUILLET_SOURCE_DIR "/server")};
+    bool demo = false, loginOsUser = false;
+    QList<std::pair<QString, QString>> logins;
+    QStringList rest;
+};
+
+std::optional<Args> parse(const QStringList& argv) {
+    Args a;
+    QStringList positional;
+    for (qsizetype i = 1; i < argv.size(); ++i) {
+        const QString& s = argv[i];
+        if (s == "--source" && i + 1 < argv.size()) {
+            a.source = QDir(argv[++i]);
+        } else if (s == "--demo") {
+            a.demo = true;
+        } else if (s == "--login-os-user") {
+            a.loginOsUser = true;
+        } else if (s == "--login" && i + 2 < argv.size()) {
+            a.logins.append({argv[i + 1], argv[i + 2]});
+            i += 2;
+        } else if (s.startsWith("--") && s != "--os-user") {
+            return std::nullopt;
+        } else {
+            positional << s;
+        }
+    }
+    if (positional.size() < 2) return std::nullopt;
+    a.command = positional.takeFirst();
+    a.folder = positional.takeFirst();
+    a.rest = positional;
+    return a;
+}
+
+// Log-ins are checked and kept by the database layer's server; until this tool creates servers
+// through it, they are named here so the caller sees they were not added.
+void addLogins(const Args& a) {
+    QStringList names;
+    for (const auto& login : a.logins) names << login.first;
+    if (a.loginOsUser) names << osUser();
+    err() << "quillet-server: log-ins not added (not available yet): " << names.join(", ") << "\n";
+    err().flush();
+}
+
+int run(const Args& a) {
+    if (a.command == "create") {
+        if (!a.rest.isEmpty()) return usage();
+        localserver::create(a.folder);
+        runScripts(a.folder, a.source, "schema");
+        const int n = loadProcedures(a.folder, a.source);
+        if (a.demo) runScripts(a.folder, a.source, "demo");
+        if (!a.logins.isEmpty() || a.loginOsUser) addLogins(a);
+        QTextStream(stdout) << "created " << a.folder << " with " << n << " procedures"
+                            << (a.demo ? " and the demo data" : "") << "\n";
+        return 0;
+    }
+    if (a.command == "add-login") {
+        Args b = a;
+        if (a.rest.value(0) == "--os-user" && a.rest.size() == 1) {
+            b.loginOsUser = true;
+        } else if (a.rest.size() == 2) {
+            b.logins.append({a.rest[0], a.rest[1]});
+        } else {
+            return usage();
+        }
+        addLogins(b);
+        return 0;
+    }
+    if (a.command == "load-procedures") {
+        if (!a.rest.isEmpty()) return usage();
+        QTextStream(stdout) << "loaded " << loadProcedures(a.folder, a.source) << " procedures\n";
+        return 0;
+    }
+    if (a.command == "sql") {
+        if (a.rest.size() != 1) return usage();
+        QTextStream out(stdout);
+        localserver::Connection c(a.folder);
+        print(c.query(a.rest[0]), out);
+        return 0;
+    }
+    if (a.command == "shell") {
+        if (!a.rest.isEmpty()) return usage();
+        QTextStream in(stdin), out(stdout);
+        return shell(a.folder, in, out);
+    }
+    return usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const auto args = parse(app.arguments());
+    if (!args) return usage();
+    try {
+        return run(*args);
+    } catch (const vb::Error& e) {
+        err() << "quillet-server: " << e.description() << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        err() << "quillet-server: " << e.what() << "\n";
+        return 1;
+    }
+}
