@@ -151,17 +151,27 @@ Variant callBound(C& self, F fn, std::span<Variant> args, std::index_sequence<I.
     if (args.size() != sizeof...(A))
         throw std::logic_error("member table and handler disagree on parameters");
     std::tuple<std::decay_t<A>...> values{fromVariant<std::decay_t<A>>(args[I])...};
+    // Reference parameters go back even when the function raises: what it assigned before the error
+    // stays assigned, as with a variable passed by reference.
+    const auto writeBackRefs = [&] {
+        (
+            [&] {
+                if constexpr (isOutRef<A>) args[I] = toVariant(std::get<I>(values));
+            }(),
+            ...);
+    };
     Variant result;
-    if constexpr (std::is_void_v<R>) {
-        (self.*fn)(std::get<I>(values)...);
-    } else {
-        result = toVariant((self.*fn)(std::get<I>(values)...));
+    try {
+        if constexpr (std::is_void_v<R>) {
+            (self.*fn)(std::get<I>(values)...);
+        } else {
+            result = toVariant((self.*fn)(std::get<I>(values)...));
+        }
+    } catch (...) {
+        writeBackRefs();
+        throw;
     }
-    (
-        [&] {
-            if constexpr (isOutRef<A>) args[I] = toVariant(std::get<I>(values));
-        }(),
-        ...);
+    writeBackRefs();
     return result;
 }
 }  // namespace detail
@@ -226,9 +236,18 @@ private:
     template <class... A>
     Variant invokeWith(const QString& name, int flags, A&&... args) {
         std::array<Variant, sizeof...(A)> values{Variant(args)...};
-        Variant result = invoke(name, flags, values);
-        [[maybe_unused]] std::size_t i = 0;
-        (detail::writeBack(std::forward<A>(args), values[i++]), ...);
+        const auto writeBack = [&] {
+            [[maybe_unused]] std::size_t i = 0;
+            (detail::writeBack(std::forward<A>(args), values[i++]), ...);
+        };
+        Variant result;
+        try {
+            result = invoke(name, flags, values);
+        } catch (...) {
+            writeBack();
+            throw;
+        }
+        writeBack();
         return result;
     }
 };
