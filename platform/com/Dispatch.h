@@ -2,6 +2,17 @@
 // Automation objects: every class declares its members once, as a table (name, kind, dispatch id,
 // parameters, return type, handler), and is called late-bound through that table by member name or by
 // dispatch id, with VB's rules for by-reference, optional and missing arguments.
+//
+// A class's table, in the interface's order:
+//     static const com::ClassInfo info{
+//         "clsTally", "Quillet.clsTally", com::guid("{...}"), "_clsTally", com::guid("{...}"),
+//         {{"Add", com::Method, 0x60030000,
+//           {{"Amount", "Integer"}, {"Note", "Variant", com::ByRef, com::Optional(100)}},
+//           "Long", com::bind(&clsTally::Add)},
+//          {"Owner", com::PropertyPut, 0x68030000, {{"Owner", "String"}}, {},
+//           com::bind(&clsTally::setOwner)}},
+//         [] { return std::make_shared<clsTally>(); }};
+// with `int32_t Add(int16_t& Amount, com::Variant& Note)` and `void setOwner(QString& Owner)`.
 #include <QString>
 #include <QUuid>
 #include <array>
@@ -49,8 +60,8 @@ inline Optionality Optional() { return {true, false, {}}; }  // a missing argume
 inline Optionality Optional(Variant defaultValue) { return {true, true, std::move(defaultValue)}; }
 
 struct Param {
-    QString name;
-    Type type;
+    QString name{};
+    Type type{};
     Passing passing = ByRef;
     Optionality optionality = Required;
 };
@@ -63,24 +74,24 @@ class Object;
 using Handler = std::function<Variant(Object& self, std::span<Variant> args)>;
 
 struct Member {
-    QString name;
-    MemberKind kind;
-    DispId id;
-    std::vector<Param> params;  // a property put's value is its last parameter
-    Type returns;               // Void for a Sub and for a property put
-    Handler handler;
+    QString name{};
+    MemberKind kind = Method;
+    DispId id = 0;
+    std::vector<Param> params{};  // a property put's value is its last parameter
+    Type returns{};               // Void for a Sub and for a property put
+    Handler handler{};
 };
 
 using Factory = std::function<ObjectPtr()>;
 
 struct ClassInfo {
-    QString name;           // the class name TypeName reports
-    QString progId;         // empty for a class that is not registered
-    QUuid clsid;            // the coclass
-    QString interfaceName;  // the default dual interface
-    QUuid iid;
-    std::vector<Member> members;  // in the interface's order
-    Factory create;               // empty for a class CreateObject cannot make
+    QString name{};           // the class name TypeName reports
+    QString progId{};         // empty for a class that is not registered
+    QUuid clsid{};            // the coclass
+    QString interfaceName{};  // the default dual interface
+    QUuid iid{};
+    std::vector<Member> members{};  // in the interface's order
+    Factory create{};               // empty for a class CreateObject cannot make
 };
 
 QUuid guid(const char* text);       // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}"; std::logic_error if malformed
