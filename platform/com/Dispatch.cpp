@@ -160,11 +160,20 @@ Variant Object::invokeMember(const Member& member, std::span<Variant> args) {
     }
 
     if (!member.handler) throw std::logic_error("member without a handler: " + member.name.toStdString());
-    Variant result = member.handler(*this, values);
-
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (params[i].passing == ByRef && !args[i].isMissing()) args[i] = values[i];
+    // By-reference arguments receive what the member left in them, also when it raises an error.
+    const auto writeBack = [&] {
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            if (params[i].passing == ByRef && !args[i].isMissing()) args[i] = values[i];
+        }
+    };
+    Variant result;
+    try {
+        result = member.handler(*this, values);
+    } catch (...) {
+        writeBack();
+        throw;
     }
+    writeBack();
     if (member.returns.base == BaseType::Void) return {};
     return coerce(result, member.returns);
 }

@@ -2,6 +2,17 @@
 // Automation objects: every class declares its members once, as a table (name, kind, dispatch id,
 // parameters, return type, handler), and is called late-bound through that table by member name or by
 // dispatch id, with VB's rules for by-reference, optional and missing arguments.
+//
+// A class's table, in the interface's order:
+//     static const com::ClassInfo info{
+//         "clsTally", "Quillet.clsTally", com::guid("{...}"), "_clsTally", com::guid("{...}"),
+//         {{"Add", com::Method, 0x60030000,
+//           {{"Amount", "Integer"}, {"Note", "Variant", com::ByRef, com::Optional(100)}},
+//           "Long", com::bind(&clsTally::Add)},
+//          {"Owner", com::PropertyPut, 0x68030000, {{"Owner", "String"}}, {},
+//           com::bind(&clsTally::setOwner)}},
+//         [] { return std::make_shared<clsTally>(); }};
+// with `int32_t Add(int16_t& Amount, com::Variant& Note)` and `void setOwner(QString& Owner)`.
 #include <QString>
 #include <QUuid>
 #include <array>
@@ -49,8 +60,8 @@ inline Optionality Optional() { return {true, false, {}}; }  // a missing argume
 inline Optionality Optional(Variant defaultValue) { return {true, true, std::move(defaultValue)}; }
 
 struct Param {
-    QString name;
-    Type type;
+    QString name{};
+    Type type{};
     Passing passing = ByRef;
     Optionality optionality = Required;
 };
@@ -63,24 +74,24 @@ class Object;
 using Handler = std::function<Variant(Object& self, std::span<Variant> args)>;
 
 struct Member {
-    QString name;
-    MemberKind kind;
-    DispId id;
-    std::vector<Param> params;  // a property put's value is its last parameter
-    Type returns;               // Void for a Sub and for a property put
-    Handler handler;
+    QString name{};
+    MemberKind kind = Method;
+    DispId id = 0;
+    std::vector<Param> params{};  // a property put's value is its last parameter
+    Type returns{};               // Void for a Sub and for a property put
+    Handler handler{};
 };
 
 using Factory = std::function<ObjectPtr()>;
 
 struct ClassInfo {
-    QString name;           // the class name TypeName reports
-    QString progId;         // empty for a class that is not registered
-    QUuid clsid;            // the coclass
-    QString interfaceName;  // the default dual interface
-    QUuid iid;
-    std::vector<Member> members;  // in the interface's order
-    Factory create;               // empty for a class CreateObject cannot make
+    QString name{};           // the class name TypeName reports
+    QString progId{};         // empty for a class that is not registered
+    QUuid clsid{};            // the coclass
+    QString interfaceName{};  // the default dual interface
+    QUuid iid{};
+    std::vector<Member> members{};  // in the interface's order
+    Factory create{};               // empty for a class CreateObject cannot make
 };
 
 QUuid guid(const char* text);       // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}"; std::logic_error if malformed
@@ -151,17 +162,27 @@ Variant callBound(C& self, F fn, std::span<Variant> args, std::index_sequence<I.
     if (args.size() != sizeof...(A))
         throw std::logic_error("member table and handler disagree on parameters");
     std::tuple<std::decay_t<A>...> values{fromVariant<std::decay_t<A>>(args[I])...};
+    // Reference parameters go back even when the function raises: what it assigned before the error
+    // stays assigned, as with a variable passed by reference.
+    const auto writeBackRefs = [&] {
+        (
+            [&] {
+                if constexpr (isOutRef<A>) args[I] = toVariant(std::get<I>(values));
+            }(),
+            ...);
+    };
     Variant result;
-    if constexpr (std::is_void_v<R>) {
-        (self.*fn)(std::get<I>(values)...);
-    } else {
-        result = toVariant((self.*fn)(std::get<I>(values)...));
+    try {
+        if constexpr (std::is_void_v<R>) {
+            (self.*fn)(std::get<I>(values)...);
+        } else {
+            result = toVariant((self.*fn)(std::get<I>(values)...));
+        }
+    } catch (...) {
+        writeBackRefs();
+        throw;
     }
-    (
-        [&] {
-            if constexpr (isOutRef<A>) args[I] = toVariant(std::get<I>(values));
-        }(),
-        ...);
+    writeBackRefs();
     return result;
 }
 }  // namespace detail
@@ -226,9 +247,18 @@ private:
     template <class... A>
     Variant invokeWith(const QString& name, int flags, A&&... args) {
         std::array<Variant, sizeof...(A)> values{Variant(args)...};
-        Variant result = invoke(name, flags, values);
-        [[maybe_unused]] std::size_t i = 0;
-        (detail::writeBack(std::forward<A>(args), values[i++]), ...);
+        const auto writeBack = [&] {
+            [[maybe_unused]] std::size_t i = 0;
+            (detail::writeBack(std::forward<A>(args), values[i++]), ...);
+        };
+        Variant result;
+        try {
+            result = invoke(name, flags, values);
+        } catch (...) {
+            writeBack();
+            throw;
+        }
+        writeBack();
         return result;
     }
 };

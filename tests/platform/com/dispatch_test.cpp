@@ -8,6 +8,16 @@
 
 #include "platform/vb/Error.h"
 
+namespace com {
+// Shows a Variant in a failure message as its type and text.
+inline void PrintTo(const Variant& v, std::ostream* os) {
+    *os << TypeName(v).toStdString();
+    if (v.type() != VarType::Object && v.type() != VarType::Array && !v.isNull()) {
+        *os << " " << v.toString().toStdString();
+    }
+}
+}  // namespace com
+
 namespace {
 
 using com::Variant;
@@ -33,6 +43,10 @@ public:
         suffix = QStringLiteral("changed");
     }
     void Fill_Results() { ++filled; }
+    void Fail(QString& text) {
+        text = QStringLiteral("partial");
+        vb::raise(vb::errInvalidCall);
+    }
     void setCode(int16_t value) { code = value; }
     int32_t Total() const { return filled * 100 + code; }
 
@@ -65,6 +79,7 @@ const com::ClassInfo& Sampler::info() {
              {},
              com::bind(&Sampler::Append)},
             {"Fill_Results", com::Method, 0x60030002, {}, {}, com::bind(&Sampler::Fill_Results)},
+            {"Fail", com::Method, 0x60030003, {{"Text", "String"}}, {}, com::bind(&Sampler::Fail)},
             {"Code", com::PropertyPut, 0x68030000, {{"Value", "Integer"}}, {}, com::bind(&Sampler::setCode)},
             {"Total", com::PropertyGet, 0x68030001, {}, "Long", com::bind(&Sampler::Total)},
             {"Label",
@@ -171,6 +186,13 @@ TEST(Dispatch, ByReferenceArgumentsAreWrittenBackByValueOnesAreNot) {
     Variant args[] = {"span"};
     s->invoke("Describe", com::InvokeMethod, args);
     EXPECT_EQ(args[0], Variant("SPAN"));
+}
+
+TEST(Dispatch, AnErrorReachesTheCallerWithWhatTheMemberAssignedByReference) {
+    auto s = std::make_shared<Sampler>();
+    Variant text = "start";
+    EXPECT_EQ(errorOf([&] { s->call("Fail", text); }), vb::errInvalidCall);
+    EXPECT_EQ(text, Variant("partial"));
 }
 
 TEST(Dispatch, PropertiesWriteOnlyReadOnlyAndByReference) {

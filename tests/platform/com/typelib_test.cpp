@@ -44,13 +44,9 @@ const com::ClassInfo& counterClass() {
 }
 
 const com::ClassInfo& emptyClass() {
-    static const com::ClassInfo info{"clsEmpty",
-                                     "Testing.clsEmpty",
-                                     com::guid("{1C2D3E4F-5A6B-4C7D-8E9F-A0B1C2D3E4F7}"),
-                                     "_clsEmpty",
-                                     com::guid("{1C2D3E4F-5A6B-4C7D-8E9F-A0B1C2D3E4F8}"),
-                                     {},
-                                     {}};
+    static const com::ClassInfo info{"clsEmpty", "Testing.clsEmpty",
+                                     com::guid("{1C2D3E4F-5A6B-4C7D-8E9F-A0B1C2D3E4F7}"), "_clsEmpty",
+                                     com::guid("{1C2D3E4F-5A6B-4C7D-8E9F-A0B1C2D3E4F8}")};
     return info;
 }
 
