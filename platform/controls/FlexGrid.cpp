@@ -472,7 +472,7 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
     if (keyCode != 0) navigate(event->key(), (event->modifiers() & Qt::ShiftModifier) != 0);
     int16_t keyAscii = vbKeyAscii(*event);
     if (keyAscii != 0 && KeyPress) raiseEvent(this, [&] { KeyPress(keyAscii); });
-    event->accept();
+    event->setAccepted(event->key() != Qt::Key_Escape);  // Escape belongs to the window
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* event) {
