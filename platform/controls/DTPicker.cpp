@@ -41,14 +41,24 @@ QString DTPicker::toQtFormat(const QString& pickerFormat) {
         while (i + run < pickerFormat.size() && pickerFormat[i + run] == ch) ++run;
         const QString token(run, ch);
         switch (ch.unicode()) {
-            case 'd': out += token.left(4); break;
-            case 'M': out += token.left(4); break;
-            case 'y': out += run >= 3 ? QStringLiteral("yyyy") : QStringLiteral("yy"); break;
+            case 'd':
+                out += token.left(4);
+                break;
+            case 'M':
+                out += token.left(4);
+                break;
+            case 'y':
+                out += run >= 3 ? QStringLiteral("yyyy") : QStringLiteral("yy");
+                break;
             case 'h':
             case 'H':
             case 'm':
-            case 's': out += token.left(2); break;
-            case 't': out += QStringLiteral("AP"); break;
+            case 's':
+                out += token.left(2);
+                break;
+            case 't':
+                out += QStringLiteral("AP");
+                break;
             default:
                 if (ch.isLetter()) {
                     out += u'\'' + token + u'\'';
@@ -109,10 +119,18 @@ void DTPicker::setUpDown(bool upDown) {
 void DTPicker::applyFormat() {
     QString pickerFormat;
     switch (format_) {
-        case dtpLongDate: pickerFormat = formats().longDate; break;
-        case dtpTime: pickerFormat = formats().time; break;
-        case dtpCustom: pickerFormat = customFormat_.isEmpty() ? formats().shortDate : customFormat_; break;
-        default: pickerFormat = formats().shortDate; break;
+        case dtpLongDate:
+            pickerFormat = formats().longDate;
+            break;
+        case dtpTime:
+            pickerFormat = formats().time;
+            break;
+        case dtpCustom:
+            pickerFormat = customFormat_.isEmpty() ? formats().shortDate : customFormat_;
+            break;
+        default:
+            pickerFormat = formats().shortDate;
+            break;
     }
     const vb::Date kept = Value();
     setDisplayFormat(toQtFormat(pickerFormat));
@@ -122,17 +140,17 @@ void DTPicker::applyFormat() {
 }
 
 void DTPicker::keyPressEvent(QKeyEvent* event) {
-    int16_t keyCode = vbKeyCode(*event);
+    int keyCode = vbKeyCode(*event);
     if (keyCode != 0 && KeyDown) {
-        const int16_t shift = vbShift(event->modifiers());
+        const int shift = vbShift(event->modifiers());
         raiseEvent(this, [&] { KeyDown(keyCode, shift); });
     }
-    int16_t keyAscii = vbKeyAscii(*event);
-    const int16_t typed = keyAscii;
+    int keyAscii = vbKeyAscii(*event);
+    const int typed = keyAscii;
     if (keyAscii != 0 && KeyPress) raiseEvent(this, [&] { KeyPress(keyAscii); });
     event->accept();
     if (keyCode == 0 && vbKeyCode(*event) != 0) return;  // the handler took the key
-    if (typed != 0 && keyAscii == 0) return;          // the handler discarded the character
+    if (typed != 0 && keyAscii == 0) return;             // the handler discarded the character
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         QDateTimeEdit::keyPressEvent(event);
         event->accept();  // Enter presses no button of the window

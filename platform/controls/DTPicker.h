@@ -52,8 +52,8 @@ public:
     // Events; Change is raised when the user changes the value. Validate is raised by the
     // window before the focus leaves the picker.
     std::function<void()> Change, Click;
-    std::function<void(int16_t& KeyCode, int16_t Shift)> KeyDown;
-    std::function<void(int16_t& KeyAscii)> KeyPress;
+    std::function<void(int& KeyCode, int Shift)> KeyDown;
+    std::function<void(int& KeyAscii)> KeyPress;
     std::function<void(bool& Cancel)> Validate;
 
 protected:

@@ -21,11 +21,16 @@ int toPx(int32_t twips) { return (twips + twipsPerPixel / 2) / twipsPerPixel; }
 
 QString errorDescription(int number) {
     switch (number) {
-        case flexErrSubscript: return QStringLiteral("Subscript out of range");
-        case flexErrInvalidRow: return QStringLiteral("Invalid Row value");
-        case flexErrInvalidCol: return QStringLiteral("Invalid Col value");
-        case flexErrLastRow: return QStringLiteral("Cannot remove last non-fixed row");
-        default: return vb::errorText(number);
+        case flexErrSubscript:
+            return QStringLiteral("Subscript out of range");
+        case flexErrInvalidRow:
+            return QStringLiteral("Invalid Row value");
+        case flexErrInvalidCol:
+            return QStringLiteral("Invalid Col value");
+        case flexErrLastRow:
+            return QStringLiteral("Cannot remove last non-fixed row");
+        default:
+            return vb::errorText(number);
     }
 }
 
@@ -148,9 +153,12 @@ bool FlexGrid::isSelected(int32_t row, int32_t col) const {
     const bool inRows = row >= std::min(row_, rowSel_) && row <= std::max(row_, rowSel_);
     const bool inCols = col >= std::min(col_, colSel_) && col <= std::max(col_, colSel_);
     switch (selectionMode_) {
-        case flexSelectionByRow: return inRows && col >= fixedCols_;
-        case flexSelectionByColumn: return inCols && row >= fixedRows_;
-        default: return inRows && inCols;
+        case flexSelectionByRow:
+            return inRows && col >= fixedCols_;
+        case flexSelectionByColumn:
+            return inCols && row >= fixedRows_;
+        default:
+            return inRows && inCols;
     }
 }
 
@@ -347,14 +355,16 @@ void FlexGrid::ensureVisible(int32_t row, int32_t col) {
         if (row < topRow_) {
             setTopRow(row);
         } else {
-            while (topRow_ < row && cellRect(row, col_).bottom() >= viewport()->height()) setTopRow(topRow_ + 1);
+            while (topRow_ < row && cellRect(row, col_).bottom() >= viewport()->height())
+                setTopRow(topRow_ + 1);
         }
     }
     if (col >= fixedCols_) {
         if (col < leftCol_) {
             setLeftCol(col);
         } else {
-            while (leftCol_ < col && cellRect(row_, col).right() >= viewport()->width()) setLeftCol(leftCol_ + 1);
+            while (leftCol_ < col && cellRect(row_, col).right() >= viewport()->width())
+                setLeftCol(leftCol_ + 1);
         }
     }
 }
@@ -393,7 +403,8 @@ void FlexGrid::Clear() {
     viewport()->update();
 }
 
-void FlexGrid::bindRows(const QStringList& columnNames, const std::vector<std::vector<com::Variant>>& records) {
+void FlexGrid::bindRows(const QStringList& columnNames,
+                        const std::vector<std::vector<com::Variant>>& records) {
     const int32_t fields = static_cast<int32_t>(columnNames.size());
     setRows(fixedRows_ + std::max<int32_t>(1, static_cast<int32_t>(records.size())));
     setCols(fixedCols_ + std::max<int32_t>(1, fields));
@@ -449,15 +460,32 @@ void FlexGrid::navigate(int key, bool extend) {
     for (int32_t r = 0; r < fixedRows_; ++r) page -= rowPx(r);
     const int32_t pageRows = std::max(1, page / std::max(1, toPx(defaultRowHeight)));
     switch (key) {
-        case Qt::Key_Up: row = std::max(firstRow, row - 1); break;
-        case Qt::Key_Down: row = std::min(lastRow, row + 1); break;
-        case Qt::Key_Left: col = std::max(firstCol, col - 1); break;
-        case Qt::Key_Right: col = std::min(lastCol, col + 1); break;
-        case Qt::Key_Home: col = firstCol; break;
-        case Qt::Key_End: col = lastCol; break;
-        case Qt::Key_PageUp: row = std::max(firstRow, row - pageRows); break;
-        case Qt::Key_PageDown: row = std::min(lastRow, row + pageRows); break;
-        default: return;
+        case Qt::Key_Up:
+            row = std::max(firstRow, row - 1);
+            break;
+        case Qt::Key_Down:
+            row = std::min(lastRow, row + 1);
+            break;
+        case Qt::Key_Left:
+            col = std::max(firstCol, col - 1);
+            break;
+        case Qt::Key_Right:
+            col = std::min(lastCol, col + 1);
+            break;
+        case Qt::Key_Home:
+            col = firstCol;
+            break;
+        case Qt::Key_End:
+            col = lastCol;
+            break;
+        case Qt::Key_PageUp:
+            row = std::max(firstRow, row - pageRows);
+            break;
+        case Qt::Key_PageDown:
+            row = std::min(lastRow, row + pageRows);
+            break;
+        default:
+            return;
     }
     // A current cell in a fixed row or column moves into the scrollable area.
     row = std::max(row, firstRow);
@@ -466,19 +494,19 @@ void FlexGrid::navigate(int key, bool extend) {
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent* event) {
-    int16_t keyCode = vbKeyCode(*event);
-    const int16_t shift = vbShift(event->modifiers());
+    int keyCode = vbKeyCode(*event);
+    const int shift = vbShift(event->modifiers());
     if (keyCode != 0 && KeyDown) raiseEvent(this, [&] { KeyDown(keyCode, shift); });
     if (keyCode != 0) navigate(event->key(), (event->modifiers() & Qt::ShiftModifier) != 0);
-    int16_t keyAscii = vbKeyAscii(*event);
+    int keyAscii = vbKeyAscii(*event);
     if (keyAscii != 0 && KeyPress) raiseEvent(this, [&] { KeyPress(keyAscii); });
     event->setAccepted(event->key() != Qt::Key_Escape);  // Escape belongs to the window
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
-    int16_t button = vbMouseButton(event->button());
-    int16_t shift = vbShift(event->modifiers());
+    int button = vbMouseButton(event->button());
+    int shift = vbShift(event->modifiers());
     float x = static_cast<float>((event->position().x() + frameWidth()) * twipsPerPixel);
     float y = static_cast<float>((event->position().y() + frameWidth()) * twipsPerPixel);
     if (MouseDown) raiseEvent(this, [&] { MouseDown(button, shift, x, y); });
@@ -492,7 +520,8 @@ void FlexGrid::mousePressEvent(QMouseEvent* event) {
 void FlexGrid::mouseMoveEvent(QMouseEvent* event) {
     if (!dragging_) return;
     const auto cell = cellAt(event->position().toPoint());
-    if (cell && cell->first >= fixedRows_ && cell->second >= fixedCols_) moveTo(cell->first, cell->second, true);
+    if (cell && cell->first >= fixedRows_ && cell->second >= fixedCols_)
+        moveTo(cell->first, cell->second, true);
 }
 
 // The release that ends a double click raises no second Click.
@@ -535,13 +564,13 @@ void FlexGrid::paintEvent(QPaintEvent*) {
         const bool fixed = r < fixedRows_ || c < fixedCols_;
         const bool current = r == row_ && c == col_;
         const bool selected = !fixed && !current && isSelected(r, c);
-        painter.fillRect(rect, fixed ? pal.color(QPalette::Button)
+        painter.fillRect(rect, fixed      ? pal.color(QPalette::Button)
                                : selected ? pal.color(QPalette::Highlight)
                                           : pal.color(QPalette::Base));
         painter.setPen(pal.color(QPalette::Mid));
         painter.drawLine(rect.topRight(), rect.bottomRight());
         painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-        painter.setPen(fixed ? pal.color(QPalette::ButtonText)
+        painter.setPen(fixed      ? pal.color(QPalette::ButtonText)
                        : selected ? pal.color(QPalette::HighlightedText)
                                   : pal.color(QPalette::Text));
         const QRect textRect = rect.adjusted(2, 0, -3, -1);
@@ -557,12 +586,14 @@ void FlexGrid::paintEvent(QPaintEvent*) {
     auto visibleRows = [&] {
         std::vector<int32_t> rows;
         for (int32_t r = 0; r < fixedRows_; ++r) rows.push_back(r);
-        for (int32_t r = topRow_; r < Rows() && cellRect(r, 0).top() < viewport()->height(); ++r) rows.push_back(r);
+        for (int32_t r = topRow_; r < Rows() && cellRect(r, 0).top() < viewport()->height(); ++r)
+            rows.push_back(r);
         return rows;
     }();
     std::vector<int32_t> visibleCols;
     for (int32_t c = 0; c < fixedCols_; ++c) visibleCols.push_back(c);
-    for (int32_t c = leftCol_; c < cols_ && cellRect(0, c).left() < viewport()->width(); ++c) visibleCols.push_back(c);
+    for (int32_t c = leftCol_; c < cols_ && cellRect(0, c).left() < viewport()->width(); ++c)
+        visibleCols.push_back(c);
     // Scrollable cells first, then the fixed ones over them.
     for (int32_t r : visibleRows)
         for (int32_t c : visibleCols)

@@ -31,10 +31,10 @@ enum FlexSelectionMode : int16_t { flexSelectionFree = 0, flexSelectionByRow = 1
 
 // Errors the grid raises for a refused row, column or cell.
 enum FlexGridError : int {
-    flexErrSubscript = 381,       // Subscript out of range (a cell, width or height outside the grid)
-    flexErrInvalidRow = 30009,    // Invalid Row value
-    flexErrInvalidCol = 30010,    // Invalid Col value
-    flexErrLastRow = 30015,       // Cannot remove last non-fixed row
+    flexErrSubscript = 381,     // Subscript out of range (a cell, width or height outside the grid)
+    flexErrInvalidRow = 30009,  // Invalid Row value
+    flexErrInvalidCol = 30010,  // Invalid Col value
+    flexErrLastRow = 30015,     // Cannot remove last non-fixed row
 };
 
 class FlexGrid : public QAbstractScrollArea {
@@ -115,9 +115,9 @@ public:
     // Events. Arguments by reference may be changed by the handler; the grid reads them back.
     std::function<void()> Click, DblClick, EnterCell, LeaveCell, RowColChange, SelChange, Scroll;
     std::function<void()> GotFocus, LostFocus;
-    std::function<void(int16_t& KeyCode, int16_t Shift)> KeyDown;
-    std::function<void(int16_t& KeyAscii)> KeyPress;
-    std::function<void(int16_t& Button, int16_t& Shift, float& X, float& Y)> MouseDown;
+    std::function<void(int& KeyCode, int Shift)> KeyDown;
+    std::function<void(int& KeyAscii)> KeyPress;
+    std::function<void(int& Button, int& Shift, float& X, float& Y)> MouseDown;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,10 +9,10 @@
 
 namespace controls {
 
-int16_t vbKeyCode(const QKeyEvent& event);  // 0 for a key without a code
-int16_t vbShift(Qt::KeyboardModifiers modifiers);
-int16_t vbKeyAscii(const QKeyEvent& event);  // 0 when the key types no character
-int16_t vbMouseButton(Qt::MouseButton button);
+int vbKeyCode(const QKeyEvent& event);  // 0 for a key without a code
+int vbShift(Qt::KeyboardModifiers modifiers);
+int vbKeyAscii(const QKeyEvent& event);  // 0 when the key types no character
+int vbMouseButton(Qt::MouseButton button);
 
 // Runs an event handler where Qt called the control: a run-time error raised by the handler
 // ends it there and is reported, and never travels through Qt.

@@ -124,14 +124,14 @@ void RichTextBox::insertTyped(const QString& text) {
 // handler that clears KeyCode stops a key that types nothing (arrows, Delete); one that clears
 // KeyAscii stops the character, and a changed KeyAscii is the character typed.
 void RichTextBox::keyPressEvent(QKeyEvent* event) {
-    int16_t keyCode = vbKeyCode(*event);
-    const int16_t originalCode = keyCode;
+    int keyCode = vbKeyCode(*event);
+    const int originalCode = keyCode;
     if (keyCode != 0 && KeyDown) {
-        const int16_t shift = vbShift(event->modifiers());
+        const int shift = vbShift(event->modifiers());
         raiseEvent(this, [&] { KeyDown(keyCode, shift); });
     }
-    int16_t keyAscii = vbKeyAscii(*event);
-    const int16_t typed = keyAscii;
+    int keyAscii = vbKeyAscii(*event);
+    const int typed = keyAscii;
     if (keyAscii != 0 && KeyPress) raiseEvent(this, [&] { KeyPress(keyAscii); });
     event->accept();
     if (typed != 0 && keyAscii == 0) return;

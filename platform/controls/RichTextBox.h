@@ -31,8 +31,8 @@ public:
     bool Enabled() const { return isEnabled(); }
 
     std::function<void()> Change, GotFocus, LostFocus;
-    std::function<void(int16_t& KeyCode, int16_t Shift)> KeyDown;
-    std::function<void(int16_t& KeyAscii)> KeyPress;
+    std::function<void(int& KeyCode, int Shift)> KeyDown;
+    std::function<void(int& KeyAscii)> KeyPress;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

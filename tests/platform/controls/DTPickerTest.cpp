@@ -1,11 +1,10 @@
-#include "platform/controls/DTPicker.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QLocale>
 
 #include "input.h"
+#include "platform/controls/DTPicker.h"
 #include "platform/controls/UpDown.h"
 #include "platform/vb/Error.h"
 
@@ -65,8 +64,8 @@ TEST(DTPicker, FollowsTheWorkstationFormats) {
 
 TEST(DTPicker, ValueRoundTripsAndRefusesDatesOutsideItsRange) {
     DTPicker picker;
-    for (vb::Date value : {vb::Date::fromParts(1601, 1, 1), vb::Date::fromParts(9999, 12, 31, 23, 59, 59), vb::Date(),
-                           vb::Date::fromParts(2024, 3, 10, 2, 30, 0)}) {
+    for (vb::Date value : {vb::Date::fromParts(1601, 1, 1), vb::Date::fromParts(9999, 12, 31, 23, 59, 59),
+                           vb::Date(), vb::Date::fromParts(2024, 3, 10, 2, 30, 0)}) {
         picker.setValue(value);
         EXPECT_EQ(picker.Value(), value) << value.serial();
     }
@@ -97,9 +96,12 @@ TEST(DTPicker, ArrowKeysStepTheSectionAndRaiseChange) {
     picker.show();
     QStringList events;
     picker.Change = [&] { events << "Change"; };
-    picker.KeyDown = [&](int16_t& keyCode, int16_t shift) { events << QString("KeyDown %1 %2").arg(keyCode).arg(shift); };
+    picker.KeyDown = [&](int& keyCode, int shift) {
+        events << QString("KeyDown %1 %2").arg(keyCode).arg(shift);
+    };
     input::key(&picker, Qt::Key_Up);
-    EXPECT_EQ(picker.Value(), vb::Date::fromParts(2024, 2, 5, 15, 20, 7)) << "the month steps, the time stays";
+    EXPECT_EQ(picker.Value(), vb::Date::fromParts(2024, 2, 5, 15, 20, 7))
+        << "the month steps, the time stays";
     EXPECT_EQ(picker.Text(), "02/05/2024");
     EXPECT_THAT(events, ElementsAre("KeyDown 38 0", "Change"));
 }
@@ -132,10 +134,10 @@ TEST(DTPicker, HandlersMayCancelKeysAndCharacters) {
     picker.setCustomFormat("MM/dd/yyyy");
     picker.setValue(jan5);
     picker.show();
-    picker.KeyDown = [](int16_t& keyCode, int16_t) {
+    picker.KeyDown = [](int& keyCode, int) {
         if (keyCode == 38) keyCode = 0;
     };
-    picker.KeyPress = [](int16_t& keyAscii) { keyAscii = 0; };
+    picker.KeyPress = [](int& keyAscii) { keyAscii = 0; };
     input::key(&picker, Qt::Key_Up);
     input::type(&picker, "2");
     EXPECT_EQ(picker.Value(), jan5);
@@ -156,8 +158,8 @@ TEST(DTPicker, EnterReachesKeyDownAndKeyPressAndGoesNoFurther) {
     window.installEventFilter(&spy);
     window.show();
     QStringList events;
-    picker.KeyDown = [&](int16_t& keyCode, int16_t) { events << QString("KeyDown %1").arg(keyCode); };
-    picker.KeyPress = [&](int16_t& keyAscii) { events << QString("KeyPress %1").arg(keyAscii); };
+    picker.KeyDown = [&](int& keyCode, int) { events << QString("KeyDown %1").arg(keyCode); };
+    picker.KeyPress = [&](int& keyAscii) { events << QString("KeyPress %1").arg(keyAscii); };
     input::key(&picker, Qt::Key_Return);
     EXPECT_THAT(events, ElementsAre("KeyDown 13", "KeyPress 13"));
     EXPECT_FALSE(windowSawEnter);

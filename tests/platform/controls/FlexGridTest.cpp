@@ -1,11 +1,10 @@
-#include "platform/controls/FlexGrid.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QStringList>
 
 #include "input.h"
+#include "platform/controls/FlexGrid.h"
 #include "platform/vb/Error.h"
 
 using controls::FlexGrid;
@@ -42,10 +41,10 @@ struct Grid {
         grid.RowColChange = log("RowColChange");
         grid.SelChange = log("SelChange");
         grid.Scroll = log("Scroll");
-        grid.KeyDown = [this](int16_t& keyCode, int16_t shift) {
+        grid.KeyDown = [this](int& keyCode, int shift) {
             events << QString("KeyDown %1 %2").arg(keyCode).arg(shift);
         };
-        grid.KeyPress = [this](int16_t& keyAscii) { events << QString("KeyPress %1").arg(keyAscii); };
+        grid.KeyPress = [this](int& keyAscii) { events << QString("KeyPress %1").arg(keyAscii); };
     }
 
     // The centre of a cell in viewport pixels, from the grid's own cell geometry.
@@ -100,7 +99,8 @@ TEST(FlexGrid, RefusesRowsColumnsAndCellsOutsideTheGrid) {
     };
     const Case cases[] = {
         {"TextMatrix row past the end", [](FlexGrid& x) { x.TextMatrix(4, 0); }, controls::flexErrSubscript},
-        {"TextMatrix negative column", [](FlexGrid& x) { x.setTextMatrix(0, -1, "a"); }, controls::flexErrSubscript},
+        {"TextMatrix negative column", [](FlexGrid& x) { x.setTextMatrix(0, -1, "a"); },
+         controls::flexErrSubscript},
         {"ColWidth past the end", [](FlexGrid& x) { x.ColWidth(3); }, controls::flexErrSubscript},
         {"Row past the end", [](FlexGrid& x) { x.setRow(4); }, controls::flexErrInvalidRow},
         {"Col past the end", [](FlexGrid& x) { x.setCol(3); }, controls::flexErrInvalidCol},
@@ -245,7 +245,8 @@ TEST(FlexGrid, ArrowKeysMoveWithinTheScrollableCells) {
         EXPECT_EQ(g.grid.Col(), c.col) << c.what;
         const QString keyDown = QString("KeyDown %1 0").arg(c.keyCode);
         if (c.moves) {
-            EXPECT_THAT(g.events, ElementsAre(keyDown, "LeaveCell", "EnterCell", "RowColChange", "SelChange")) << c.what;
+            EXPECT_THAT(g.events, ElementsAre(keyDown, "LeaveCell", "EnterCell", "RowColChange", "SelChange"))
+                << c.what;
         } else {
             EXPECT_THAT(g.events, ElementsAre(keyDown)) << c.what;
         }
@@ -254,7 +255,7 @@ TEST(FlexGrid, ArrowKeysMoveWithinTheScrollableCells) {
 
 TEST(FlexGrid, AKeyDownHandlerThatClearsTheKeyCodeStopsTheMove) {
     Grid g;
-    g.grid.KeyDown = [](int16_t& keyCode, int16_t) { keyCode = 0; };
+    g.grid.KeyDown = [](int& keyCode, int) { keyCode = 0; };
     input::key(&g.grid, Qt::Key_Down);
     EXPECT_EQ(g.grid.Row(), 1);
     EXPECT_TRUE(g.events.isEmpty());

@@ -1,8 +1,7 @@
-#include "platform/controls/Forms2CommandButton.h"
-
 #include <gtest/gtest.h>
 
 #include "input.h"
+#include "platform/controls/Forms2CommandButton.h"
 
 using controls::Forms2CommandButton;
 
@@ -16,7 +15,8 @@ TEST(Forms2CommandButton, ClickSpaceAndEnterPressItAndOtherKeysDoNot) {
         {"mouse click", [](Forms2CommandButton& b) { input::click(&b, b.rect().center()); }, 1},
         {"space", [](Forms2CommandButton& b) { input::key(&b, Qt::Key_Space, Qt::NoModifier, " "); }, 1},
         {"enter", [](Forms2CommandButton& b) { input::key(&b, Qt::Key_Return); }, 1},
-        {"keypad enter", [](Forms2CommandButton& b) { input::key(&b, Qt::Key_Enter, Qt::KeypadModifier); }, 1},
+        {"keypad enter", [](Forms2CommandButton& b) { input::key(&b, Qt::Key_Enter, Qt::KeypadModifier); },
+         1},
         {"a letter", [](Forms2CommandButton& b) { input::key(&b, Qt::Key_A, Qt::NoModifier, "a"); }, 0},
         {"escape", [](Forms2CommandButton& b) { input::key(&b, Qt::Key_Escape); }, 0},
     };

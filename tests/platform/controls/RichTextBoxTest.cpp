@@ -1,9 +1,8 @@
-#include "platform/controls/RichTextBox.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "input.h"
+#include "platform/controls/RichTextBox.h"
 
 using controls::RichTextBox;
 using testing::ElementsAre;
@@ -57,15 +56,27 @@ TEST(RichTextBox, SelStartPastTheEndGoesToTheEndAndEmptiesTheSelection) {
 TEST(RichTextBox, TypedCharactersGoThroughKeyPress) {
     struct Case {
         const char* what;
-        std::function<void(int16_t&)> handler;
+        std::function<void(int&)> handler;
         const char* typed;
         const char* text;
     };
     const Case cases[] = {
         {"no handler", {}, "a'b", "a'b"},
-        {"apostrophe becomes a backquote", [](int16_t& k) { if (k == '\'') k = '`'; }, "a'b", "a`b"},
-        {"a cleared character is dropped", [](int16_t& k) { if (k == 'b') k = 0; }, "abc", "ac"},
-        {"upper case", [](int16_t& k) { if (k >= 'a' && k <= 'z') k -= 32; }, "ab1", "AB1"},
+        {"apostrophe becomes a backquote",
+         [](int& k) {
+             if (k == '\'') k = '`';
+         },
+         "a'b", "a`b"},
+        {"a cleared character is dropped",
+         [](int& k) {
+             if (k == 'b') k = 0;
+         },
+         "abc", "ac"},
+        {"upper case",
+         [](int& k) {
+             if (k >= 'a' && k <= 'z') k -= 32;
+         },
+         "ab1", "AB1"},
     };
     for (const auto& c : cases) {
         Box b;
@@ -80,16 +91,17 @@ TEST(RichTextBox, KeyDownComesFirstAndAClearedKeyCodeStopsAKeyThatTypesNothing) 
     b.box.setText("abc");
     b.box.setSelStart(3);
     QStringList keys;
-    b.box.KeyDown = [&](int16_t& keyCode, int16_t shift) {
+    b.box.KeyDown = [&](int& keyCode, int shift) {
         keys << QString("KeyDown %1 %2").arg(keyCode).arg(shift);
         if (keyCode == 37 || keyCode == 46) keyCode = 0;
     };
-    b.box.KeyPress = [&](int16_t& keyAscii) { keys << QString("KeyPress %1").arg(keyAscii); };
+    b.box.KeyPress = [&](int& keyAscii) { keys << QString("KeyPress %1").arg(keyAscii); };
     input::key(&b.box, Qt::Key_Left);
     input::type(&b.box, "Z");
     input::key(&b.box, Qt::Key_Home);
     input::key(&b.box, Qt::Key_Delete);
-    EXPECT_THAT(keys, ElementsAre("KeyDown 37 0", "KeyDown 90 1", "KeyPress 90", "KeyDown 36 0", "KeyDown 46 0"));
+    EXPECT_THAT(keys,
+                ElementsAre("KeyDown 37 0", "KeyDown 90 1", "KeyPress 90", "KeyDown 36 0", "KeyDown 46 0"));
     EXPECT_EQ(b.box.Text(), "abcZ");
 }
 

@@ -1,11 +1,10 @@
-#include "platform/controls/UpDown.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QToolButton>
 
 #include "input.h"
+#include "platform/controls/UpDown.h"
 #include "platform/vb/Error.h"
 
 using controls::UpDown;
@@ -83,7 +82,8 @@ TEST(UpDown, UpAndDownKeysStepLikeTheArrows) {
     input::key(&s.spin, Qt::Key_Up);
     input::key(&s.spin, Qt::Key_Down);
     EXPECT_EQ(s.spin.Value(), 6);
-    EXPECT_THAT(s.events, ElementsAre("Change 6", "UpClick 6", "Change 8", "UpClick 8", "Change 6", "DownClick 6"));
+    EXPECT_THAT(s.events,
+                ElementsAre("Change 6", "UpClick 6", "Change 8", "UpClick 8", "Change 6", "DownClick 6"));
 }
 
 TEST(UpDown, RefusesAValueOutsideTheRangeAndKeepsTheOldOne) {
