@@ -169,4 +169,30 @@ void DTPicker::mouseReleaseEvent(QMouseEvent* event) {
     if (Click) raiseEvent(this, Click);
 }
 
+std::unique_ptr<ui::Control> makeDTPicker(QWidget* parent, const ui::Props&) {
+    return std::make_unique<DTPickerControl>(parent);
+}
+
+// Key and focus events reach the window's handlers through the runtime; the picker raises the rest.
+DTPickerControl::DTPickerControl(QWidget* parent) : Control(new DTPicker(parent)) {
+    picker()->Change = [this] { raise(&ui::Events::Change); };
+    picker()->Click = [this] { raise(&ui::Events::Click); };
+}
+
+void DTPickerControl::applyDesign(const ui::Props& props) {
+    Control::applyDesign(props);
+    const QString format = props.format.trimmed().toLower();
+    if (format.isEmpty() || format == u"short date") {
+        picker()->setFormat(dtpShortDate);
+    } else if (format == u"long date") {
+        picker()->setFormat(dtpLongDate);
+    } else if (format == u"time") {
+        picker()->setFormat(dtpTime);
+        picker()->setUpDown(true);
+    } else {
+        picker()->setCustomFormat(props.format);
+        picker()->setFormat(dtpCustom);
+    }
+}
+
 }  // namespace controls

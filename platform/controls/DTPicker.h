@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "platform/com/Variant.h"
+#include "platform/controls/Control.h"
 #include "platform/vb/Date.h"
 
 namespace controls {
@@ -69,4 +70,20 @@ private:
     bool settingValue_ = false;
 };
 
+// The picker as a control of a window's design table. The design's format is "short date"
+// (or empty), "long date", "time" (an up-down time picker) or a custom format.
+class DTPickerControl : public ui::Control {
+public:
+    explicit DTPickerControl(QWidget* parent);
+    DTPicker* picker() const { return static_cast<DTPicker*>(widget()); }
+
+protected:
+    void applyDesign(const ui::Props& props) override;
+};
+std::unique_ptr<ui::Control> makeDTPicker(QWidget* parent, const ui::Props& props);
+
 }  // namespace controls
+
+namespace ui {
+inline constexpr Kind DatePicker{"DTPicker", &controls::makeDTPicker};
+}  // namespace ui

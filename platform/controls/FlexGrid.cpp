@@ -603,4 +603,35 @@ void FlexGrid::paintEvent(QPaintEvent*) {
             if (r < fixedRows_ || c < fixedCols_) paintCell(r, c);
 }
 
+std::unique_ptr<ui::Control> makeFlexGrid(QWidget* parent, const ui::Props&) {
+    return std::make_unique<FlexGridControl>(parent);
+}
+
+// Key and focus events reach the window's handlers through the runtime; the grid raises the rest.
+FlexGridControl::FlexGridControl(QWidget* parent) : Control(new FlexGrid(parent)) {
+    FlexGrid* g = grid();
+    g->Click = [this] { raise(&ui::Events::Click); };
+    g->DblClick = [this] { raise(&ui::Events::DblClick); };
+    g->EnterCell = [this] { raise(&ui::Events::EnterCell); };
+    g->LeaveCell = [this] { raise(&ui::Events::LeaveCell); };
+    g->RowColChange = [this] { raise(&ui::Events::RowColChange); };
+    g->SelChange = [this] { raise(&ui::Events::SelChange); };
+    g->Scroll = [this] { raise(&ui::Events::Scroll); };
+    g->MouseDown = [this](int& button, int& shift, float& x, float& y) {
+        raise(&ui::Events::MouseDown, button, shift, x, y);
+    };
+}
+
+// Rows and columns are set before the fixed ones, which must stay fewer.
+void FlexGridControl::applyDesign(const ui::Props& props) {
+    Control::applyDesign(props);
+    FlexGrid* g = grid();
+    if (props.rows > 0) g->setRows(std::max(props.rows, g->FixedRows() + 1));
+    if (props.cols > 0) g->setCols(std::max(props.cols, g->FixedCols() + 1));
+    if (props.rows > 0 || props.cols > 0) {
+        g->setFixedRows(std::min(props.fixedRows, g->Rows() - 1));
+        g->setFixedCols(std::min(props.fixedCols, g->Cols() - 1));
+    }
+}
+
 }  // namespace controls

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/com/Variant.h"
+#include "platform/controls/Control.h"
 
 namespace controls {
 
@@ -165,4 +166,19 @@ private:
     bool doubleClicked_ = false;
 };
 
+// The grid as a control of a window's design table (design rows, columns and fixed ones).
+class FlexGridControl : public ui::Control {
+public:
+    explicit FlexGridControl(QWidget* parent);
+    FlexGrid* grid() const { return static_cast<FlexGrid*>(widget()); }
+
+protected:
+    void applyDesign(const ui::Props& props) override;
+};
+std::unique_ptr<ui::Control> makeFlexGrid(QWidget* parent, const ui::Props& props);
+
 }  // namespace controls
+
+namespace ui {
+inline constexpr Kind FlexGrid{"MSHFlexGrid", &controls::makeFlexGrid};
+}  // namespace ui

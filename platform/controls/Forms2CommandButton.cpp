@@ -25,4 +25,23 @@ void Forms2CommandButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
+std::unique_ptr<ui::Control> makeForms2CommandButton(QWidget* parent, const ui::Props&) {
+    return std::make_unique<Forms2CommandButtonControl>(parent);
+}
+
+Forms2CommandButtonControl::Forms2CommandButtonControl(QWidget* parent)
+    : Control(new Forms2CommandButton(parent)) {
+    button()->Click = [this] { raise(&ui::Events::Click); };
+}
+
+void Forms2CommandButtonControl::applyDesign(const ui::Props& props) {
+    Control::applyDesign(props);
+    button()->setCaption(props.caption);
+    cancel_ = props.cancel;
+}
+
+void Forms2CommandButtonControl::press() {
+    if (button()->isEnabled() && Visible()) button()->click();
+}
+
 }  // namespace controls

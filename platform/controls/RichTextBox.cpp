@@ -175,4 +175,21 @@ void RichTextBox::insertFromMimeData(const QMimeData* source) {
     insertTyped(text);
 }
 
+std::unique_ptr<ui::Control> makeRichTextBox(QWidget* parent, const ui::Props&) {
+    return std::make_unique<RichTextBoxControl>(parent);
+}
+
+// Key and focus events reach the window's handlers through the runtime; the box raises Change.
+RichTextBoxControl::RichTextBoxControl(QWidget* parent) : Control(new RichTextBox(parent)) {
+    box()->Change = [this] { raise(&ui::Events::Change); };
+}
+
+void RichTextBoxControl::applyDesign(const ui::Props& props) {
+    Control::applyDesign(props);
+    box()->setMultiLine(props.multiLine);
+    box()->setLocked(props.locked);
+    box()->setMaxLength(props.maxLength);
+    box()->setText(props.text);
+}
+
 }  // namespace controls

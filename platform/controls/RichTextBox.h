@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/controls/Control.h"
+
 namespace controls {
 
 class RichTextBox : public QPlainTextEdit {
@@ -52,4 +54,19 @@ private:
     QString lastText_;
 };
 
+// The rich text box as a control of a window's design table.
+class RichTextBoxControl : public ui::Control {
+public:
+    explicit RichTextBoxControl(QWidget* parent);
+    RichTextBox* box() const { return static_cast<RichTextBox*>(widget()); }
+
+protected:
+    void applyDesign(const ui::Props& props) override;
+};
+std::unique_ptr<ui::Control> makeRichTextBox(QWidget* parent, const ui::Props& props);
+
 }  // namespace controls
+
+namespace ui {
+inline constexpr Kind RichTextBox{"RichTextBox", &controls::makeRichTextBox};
+}  // namespace ui

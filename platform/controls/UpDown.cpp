@@ -87,4 +87,22 @@ void UpDown::resizeEvent(QResizeEvent*) {
     down_->setGeometry(0, half, width(), height() - half);
 }
 
+std::unique_ptr<ui::Control> makeUpDown(QWidget* parent, const ui::Props&) {
+    return std::make_unique<UpDownControl>(parent);
+}
+
+UpDownControl::UpDownControl(QWidget* parent) : Control(new UpDown(parent)) {
+    spinner()->Change = [this] { raise(&ui::Events::Change); };
+    spinner()->UpClick = [this] { raise(&ui::Events::UpClick); };
+    spinner()->DownClick = [this] { raise(&ui::Events::DownClick); };
+}
+
+void UpDownControl::applyDesign(const ui::Props& props) {
+    Control::applyDesign(props);
+    if (props.max > props.min) {
+        spinner()->setMax(props.max);
+        spinner()->setMin(props.min);
+    }
+}
+
 }  // namespace controls

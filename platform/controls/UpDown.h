@@ -8,6 +8,8 @@
 
 class QToolButton;
 
+#include "platform/controls/Control.h"
+
 namespace controls {
 
 inline constexpr int errInvalidPropertyValue = 380;  // Invalid property value
@@ -52,4 +54,19 @@ private:
     bool wrap_ = false;
 };
 
+// The spinner as a control of a window's design table.
+class UpDownControl : public ui::Control {
+public:
+    explicit UpDownControl(QWidget* parent);
+    UpDown* spinner() const { return static_cast<UpDown*>(widget()); }
+
+protected:
+    void applyDesign(const ui::Props& props) override;
+};
+std::unique_ptr<ui::Control> makeUpDown(QWidget* parent, const ui::Props& props);
+
 }  // namespace controls
+
+namespace ui {
+inline constexpr Kind UpDown{"UpDown", &controls::makeUpDown};
+}  // namespace ui
