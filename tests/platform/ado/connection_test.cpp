@@ -17,8 +17,8 @@ TEST_F(ConnectionTest, OpensTheServerTheConnectionStringNames) {
 }
 
 TEST_F(ConnectionTest, KeysAreCaseInsensitiveAndTrimmed) {
-    const auto s = ado::parseConnectionString(
-        QStringLiteral(" provider = SQLOLEDB.8 ; user id=u ;PASSWORD =p q; initial catalog=LABORATORY;DATA SOURCE= /x "));
+    const auto s = ado::parseConnectionString(QStringLiteral(
+        " provider = SQLOLEDB.8 ; user id=u ;PASSWORD =p q; initial catalog=LABORATORY;DATA SOURCE= /x "));
     EXPECT_EQ(s.provider, "SQLOLEDB.8");
     EXPECT_EQ(s.user, "u");
     EXPECT_EQ(s.password, "p q");
@@ -82,9 +82,11 @@ TEST_F(ConnectionTest, EverySchemaIsInRollbackJournalModeWithFullSync) {
     ado::Connection cn = open();
     for (const char* schema : {"main", "Patient_Data", "BUILD_FILE", "Inventory"}) {
         const QString s = QString::fromLatin1(schema);
-        EXPECT_EQ(cn.Execute(QStringLiteral("PRAGMA %1.journal_mode").arg(s)).Fields(0).Value().toString(), "delete")
+        EXPECT_EQ(cn.Execute(QStringLiteral("PRAGMA %1.journal_mode").arg(s)).Fields(0).Value().toString(),
+                  "delete")
             << schema;
-        EXPECT_EQ(cn.Execute(QStringLiteral("PRAGMA %1.synchronous").arg(s)).Fields(0).Value().toLong(), 2) << schema;
+        EXPECT_EQ(cn.Execute(QStringLiteral("PRAGMA %1.synchronous").arg(s)).Fields(0).Value().toLong(), 2)
+            << schema;
     }
 }
 

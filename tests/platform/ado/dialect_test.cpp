@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/ado/Dialect.h"
+
+#include <gtest/gtest.h>
 
 // The component's ad hoc statements beside the SQLite text they become.
 TEST(Dialect, AdHocStatementsBecomeSqlite) {
@@ -36,9 +36,11 @@ TEST(Dialect, AdHocStatementsBecomeSqlite) {
         {"select * from Inventory.dbo.tbStockCard", "select * from Inventory.tbStockCard"},
         {"select * from [Patient_Data]..[tbPatient]", "select * from [Patient_Data].[tbPatient]"},
         // String concatenation with +, numbers untouched.
-        {"select 'M' + ReagentCode + Code as k, Qty + 1 from t", "select 'M' || ReagentCode || Code as k, Qty + 1 from t"},
+        {"select 'M' + ReagentCode + Code as k, Qty + 1 from t",
+         "select 'M' || ReagentCode || Code as k, Qty + 1 from t"},
         {"select Lastname + ', ' + FirstName from t", "select Lastname || ', ' || FirstName from t"},
-        {"select upper(Title) + ' ' + rtrim(Company) from t", "select upper(Title) || ' ' || rtrim(Company) from t"},
+        {"select upper(Title) + ' ' + rtrim(Company) from t",
+         "select upper(Title) || ' ' || rtrim(Company) from t"},
         // TOP inside a sub-select ends at its parenthesis.
         {"select * from t where k in (select top 5 k from u order by k) order by k",
          "select * from t where k in (select k from u order by k LIMIT 5) order by k"},
@@ -46,7 +48,8 @@ TEST(Dialect, AdHocStatementsBecomeSqlite) {
         // Literals, brackets and comments are left alone.
         {"select 'Laboratory..x + getdate()' as s, [ISNULL(] from t -- Laboratory..y\n",
          "select 'Laboratory..x + getdate()' as s, [ISNULL(] from t -- Laboratory..y\n"},
-        {"select isnull ( a , 'b' ) /* getdate() */ from t", "select ifnull ( a , 'b' ) /* getdate() */ from t"},
+        {"select isnull ( a , 'b' ) /* getdate() */ from t",
+         "select ifnull ( a , 'b' ) /* getdate() */ from t"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ado::rewriteTSql(QString::fromUtf8(c.tsql)).toStdString(), std::string(c.sqlite)) << c.tsql;

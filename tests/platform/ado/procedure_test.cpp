@@ -1,5 +1,6 @@
-#include "AdoFixture.h"
 #include "platform/ado/Procedure.h"
+
+#include "AdoFixture.h"
 
 using namespace adotest;
 
@@ -46,14 +47,14 @@ TEST_F(ProcedureTest, DateTimeParameterForms) {
         vb::Date expected;
     };
     const Case accepted[] = {
-        {"1/5/2024 3:20:00 PM", jan5},                                // general format
-        {"01/05/2024 03:20 PM", jan5},                                // the component's own texts
-        {"  1/5/2024 3:20:00 PM ", jan5},                             // blanks around
-        {"1/5/2024", vb::Date::fromParts(2024, 1, 5)},                // a date alone: midnight
-        {"12/31/2023 12:00 AM", vb::Date::fromParts(2023, 12, 31)},   // 12 AM is midnight
+        {"1/5/2024 3:20:00 PM", jan5},                               // general format
+        {"01/05/2024 03:20 PM", jan5},                               // the component's own texts
+        {"  1/5/2024 3:20:00 PM ", jan5},                            // blanks around
+        {"1/5/2024", vb::Date::fromParts(2024, 1, 5)},               // a date alone: midnight
+        {"12/31/2023 12:00 AM", vb::Date::fromParts(2023, 12, 31)},  // 12 AM is midnight
         {"12/31/2023 12:05 PM", vb::Date::fromParts(2023, 12, 31, 12, 5, 0)},
-        {"2024-01-05 15:20:00", jan5},                                // ISO text
-        {jan5, jan5},                                                 // a Date
+        {"2024-01-05 15:20:00", jan5},  // ISO text
+        {jan5, jan5},                   // a Date
     };
     for (const auto& c : accepted) {
         ado::Recordset rs = echo({"x", int32_t(0), 0.0, c.value, false});
@@ -66,20 +67,28 @@ TEST_F(ProcedureTest, DateTimeParameterForms) {
 }
 
 TEST_F(ProcedureTest, UnreadableNumbersFailTheCall) {
-    EXPECT_EQ(errorOf([&] { echo({"x", "seven", 0.0, com::Null, false}); }).description(),
+    EXPECT_EQ(errorOf([&] {
+                  echo({"x", "seven", 0.0, com::Null, false});
+              }).description(),
               "Error converting data type varchar to int.");
-    EXPECT_EQ(errorOf([&] { echo({"x", int32_t(1), "half", com::Null, false}); }).description(),
+    EXPECT_EQ(errorOf([&] {
+                  echo({"x", int32_t(1), "half", com::Null, false});
+              }).description(),
               "Error converting data type varchar to float.");
 }
 
 TEST_F(ProcedureTest, NamesResolveWithPrefixesAndInAnyCase) {
-    for (const char* name : {"Lab_Echo", "lab_echo", "Laboratory..Lab_Echo", "LABORATORY.dbo.LAB_ECHO", "[Lab_Echo]"}) {
-        EXPECT_EQ(echo({"a", int32_t(1), 1.0, com::Null, true}, QString::fromLatin1(name)).RecordCount(), 1) << name;
+    for (const char* name :
+         {"Lab_Echo", "lab_echo", "Laboratory..Lab_Echo", "LABORATORY.dbo.LAB_ECHO", "[Lab_Echo]"}) {
+        EXPECT_EQ(echo({"a", int32_t(1), 1.0, com::Null, true}, QString::fromLatin1(name)).RecordCount(), 1)
+            << name;
     }
 }
 
 TEST_F(ProcedureTest, ArgumentCountAndUnknownNamesFailLikeSqlServer) {
-    EXPECT_EQ(errorOf([&] { echo({"a", int32_t(1), 1.0, com::Null, true, "e", "extra"}); }).description(),
+    EXPECT_EQ(errorOf([&] {
+                  echo({"a", int32_t(1), 1.0, com::Null, true, "e", "extra"});
+              }).description(),
               "Procedure or function Lab_Echo has too many arguments specified.");
     EXPECT_EQ(errorOf([&] { echo({"a"}); }).description(),
               "Procedure or function 'Lab_Echo' expects parameter '@Count', which was not supplied.");
@@ -101,7 +110,8 @@ TEST_F(ProcedureTest, AWritingProcedureOutsideATransactionCommitsOnItsOwn) {
     cn_.Execute(QStringLiteral("Lab_SaveBoth 'R1', 2"));
     ado::Connection other = open();
     EXPECT_EQ(count(other, QStringLiteral("select count(*) from tbLabLogbook where Qty = 2")), 1);
-    EXPECT_EQ(count(other, QStringLiteral("select count(*) from Inventory..tbStockCard where ItemCode = 'R1'")), 1);
+    EXPECT_EQ(
+        count(other, QStringLiteral("select count(*) from Inventory..tbStockCard where ItemCode = 'R1'")), 1);
     // A failing procedure leaves nothing of itself: the second insert's duplicate undoes the first.
     ado::server::runScript(folder_, QStringLiteral("Inventory"),
                            QStringLiteral("create unique index ux_item on tbStockCard(ItemCode)"));
@@ -111,9 +121,11 @@ TEST_F(ProcedureTest, AWritingProcedureOutsideATransactionCommitsOnItsOwn) {
 }
 
 TEST_F(ProcedureTest, DeclarationsParseAndSyntaxErrorsNameProcedureAndLine) {
-    const auto decl = ado::parseProcedure(QStringLiteral(
-        "-- Looks a row up.\n-- Second line.\ncreate procedure Laboratory..Lab_Look\n    @A text\n  , @B integer = -3\n"
-        "  , @C double = 1.5\n  , @D text = null\n  , @E text = 'x''y'\nreturns (A text, D datetime)\nas\nselect @A as A;\n"));
+    const auto decl =
+        ado::parseProcedure(QStringLiteral("-- Looks a row up.\n-- Second line.\ncreate procedure "
+                                           "Laboratory..Lab_Look\n    @A text\n  , @B integer = -3\n"
+                                           "  , @C double = 1.5\n  , @D text = null\n  , @E text = "
+                                           "'x''y'\nreturns (A text, D datetime)\nas\nselect @A as A;\n"));
     EXPECT_EQ(decl.name, "Lab_Look");
     EXPECT_EQ(decl.description, "Looks a row up.\nSecond line.");
     ASSERT_EQ(decl.parameters.size(), 5);
@@ -127,7 +139,8 @@ TEST_F(ProcedureTest, DeclarationsParseAndSyntaxErrorsNameProcedureAndLine) {
     EXPECT_EQ(decl.bodyLine, 11);
 
     const vb::Error e = errorOf([&] {
-        ado::server::addProcedure(folder_, QStringLiteral("create procedure Lab_Bad\n    @A text\n  , @B money\nas\nselect 1;"));
+        ado::server::addProcedure(
+            folder_, QStringLiteral("create procedure Lab_Bad\n    @A text\n  , @B money\nas\nselect 1;"));
     });
     EXPECT_EQ(e.description(), "Procedure Lab_Bad: syntax error at line 3: unknown type 'money'");
 }
@@ -135,8 +148,9 @@ TEST_F(ProcedureTest, DeclarationsParseAndSyntaxErrorsNameProcedureAndLine) {
 namespace {
 
 ado::Rows sumOfStock(ado::NativeContext& ctx) {
-    return ctx.query(QStringLiteral("select @Item as ItemCode, total(Qty) as Total, @Since as Since "
-                                    "from Inventory.tbStockCard where ItemCode = @Item"));
+    return ctx.query(
+        QStringLiteral("select @Item as ItemCode, total(Qty) as Total, @Since as Since "
+                       "from Inventory.tbStockCard where ItemCode = @Item"));
 }
 
 const ado::NativeRegistration kSumOfStock(QStringLiteral(R"(-- The stock of one item.
@@ -155,6 +169,7 @@ TEST_F(ProcedureTest, NativeProceduresRunWithTheirDeclaration) {
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs("Total"), com::Variant(int32_t(5)));  // the collation matches 'i1 ' too
     EXPECT_EQ(rs("Since"), com::Variant(vb::Date::fromParts(2024, 1, 1)));
-    EXPECT_EQ(errorOf([&] { cn_.Execute(QStringLiteral("Inv_SumOfStock 'I1', '1/1/2024', 3")); }).description(),
-              "Procedure or function Inv_SumOfStock has too many arguments specified.");
+    EXPECT_EQ(
+        errorOf([&] { cn_.Execute(QStringLiteral("Inv_SumOfStock 'I1', '1/1/2024', 3")); }).description(),
+        "Procedure or function Inv_SumOfStock has too many arguments specified.");
 }

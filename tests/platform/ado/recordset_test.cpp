@@ -28,7 +28,8 @@ TEST_F(RecordsetTest, ValuesAreTypedByColumn) {
     EXPECT_EQ(rs.Fields("Amount").Value(), com::Variant(12.5));
     EXPECT_EQ(rs.Fields("Qty").Value(), com::Variant(int32_t(3)));
     rs.MoveNext();
-    for (const char* nullable : {"LogDate", "Amount", "Qty"}) EXPECT_TRUE(rs.Fields(nullable).Value().isNull());
+    for (const char* nullable : {"LogDate", "Amount", "Qty"})
+        EXPECT_TRUE(rs.Fields(nullable).Value().isNull());
     EXPECT_EQ(rs.Fields("Verified").Value(), com::Variant(false));
 }
 
@@ -78,7 +79,8 @@ TEST_F(RecordsetTest, FieldsByNameOrdinalAndTheFirstOfADuplicatedName) {
     EXPECT_EQ(rs.Fields("REQUESTNUM").Value(), com::Variant("R1"));
     const vb::Error e = errorOf([&] { rs.Fields("missing"); });
     EXPECT_EQ(e.number(), 3265);
-    EXPECT_EQ(e.description(), "Item cannot be found in the collection corresponding to the requested name or ordinal.");
+    EXPECT_EQ(e.description(),
+              "Item cannot be found in the collection corresponding to the requested name or ordinal.");
     EXPECT_EQ(errorOf([&] { rs.Fields(3); }).number(), 3265);
 }
 
@@ -114,9 +116,10 @@ TEST_F(RecordsetTest, CommandTakesPlaceholdersAndRunsLaterThanPrepared) {
     ado::Command cmd;
     cmd.setActiveConnection(cn_);
     cmd.setCommandType(ado::adCmdText);
-    cmd.setCommandText(QStringLiteral("select HospNum from Laboratory..tbLabLogbook where RequestNum = ? and Qty = ?"));
-    cmd.Parameters().Append(ado::Command::CreateParameter(QStringLiteral("r"), ado::adVarChar, ado::adParamInput, 20,
-                                                          QStringLiteral("R1")));
+    cmd.setCommandText(
+        QStringLiteral("select HospNum from Laboratory..tbLabLogbook where RequestNum = ? and Qty = ?"));
+    cmd.Parameters().Append(ado::Command::CreateParameter(QStringLiteral("r"), ado::adVarChar,
+                                                          ado::adParamInput, 20, QStringLiteral("R1")));
     cmd.Parameters().Add(int32_t(3));
     // Data changes between preparing and running; the command sees the state when it runs.
     cn_.Execute(QStringLiteral("update tbLabLogbook set HospNum = 'H9' where RequestNum = 'R1'"));

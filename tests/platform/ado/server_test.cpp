@@ -10,9 +10,10 @@ TEST_F(ServerTest, CreateRefusesAFolderInUse) {
 }
 
 TEST_F(ServerTest, ShellRunsStatementsAndReturnsRowsAsText) {
-    auto r = ado::server::shell(folder_, QStringLiteral("insert into tbLabLogbook(RequestNum, Qty) values ('R1', 3), "
-                                                        "('R2', null); select RequestNum, Qty from tbLabLogbook "
-                                                        "where RequestNum = 'r1 ' or Qty is null order by 1"));
+    auto r = ado::server::shell(folder_,
+                                QStringLiteral("insert into tbLabLogbook(RequestNum, Qty) values ('R1', 3), "
+                                               "('R2', null); select RequestNum, Qty from tbLabLogbook "
+                                               "where RequestNum = 'r1 ' or Qty is null order by 1"));
     EXPECT_EQ(r.changes, 2);
     EXPECT_EQ(r.columns, QStringList({"RequestNum", "Qty"}));
     ASSERT_EQ(r.rows.size(), 2);
@@ -27,7 +28,8 @@ TEST_F(ServerTest, AFailingScriptLeavesNothingBehind) {
                                         QStringLiteral("insert into tbLabLogbook(RequestNum) values ('R1'); "
                                                        "insert into missing_table values (1);")),
                  vb::Error);
-    EXPECT_EQ(ado::server::shell(folder_, QStringLiteral("select count(*) from tbLabLogbook")).rows[0][0], "0");
+    EXPECT_EQ(ado::server::shell(folder_, QStringLiteral("select count(*) from tbLabLogbook")).rows[0][0],
+              "0");
 }
 
 TEST_F(ServerTest, ReplacedLoginsAndProceduresTakeEffect) {
@@ -35,7 +37,8 @@ TEST_F(ServerTest, ReplacedLoginsAndProceduresTakeEffect) {
     ado::Connection cn;
     EXPECT_THROW(cn.Open(connectionString()), vb::Error);
     cn.Open(connectionString(kUser, QStringLiteral("second")));
-    EXPECT_EQ(ado::server::addProcedure(folder_, QStringLiteral("create procedure lab_echo\n@A text\nas\nselect @A as A;")),
+    EXPECT_EQ(ado::server::addProcedure(
+                  folder_, QStringLiteral("create procedure lab_echo\n@A text\nas\nselect @A as A;")),
               "lab_echo");
     ado::Connection fresh;
     fresh.Open(connectionString(kUser, QStringLiteral("second")));

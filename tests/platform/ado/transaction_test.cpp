@@ -9,7 +9,9 @@ protected:
         AdoFixture::SetUp();
         cn_ = open();
     }
-    int rows(const char* table) { return count(cn_, QStringLiteral("select count(*) from %1").arg(QLatin1String(table))); }
+    int rows(const char* table) {
+        return count(cn_, QStringLiteral("select count(*) from %1").arg(QLatin1String(table)));
+    }
     ado::Connection cn_;
 };
 
