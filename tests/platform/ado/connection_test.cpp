@@ -103,3 +103,28 @@ TEST_F(ConnectionTest, IntegrityCheckRunsThroughTheLayer) {
     EXPECT_EQ(cn.integrityCheck(), "ok");
     EXPECT_EQ(ado::server::integrityCheck(folder_), "ok");
 }
+
+TEST_F(ConnectionTest, UserAndPasswordArgumentsTakeThePlaceOfTheString) {
+    const QString bare =
+        QStringLiteral(
+            "Provider=SQLOLEDB.8;Persist Security Info=False;Initial Catalog=LABORATORY;Data Source=%1")
+            .arg(folder_);
+    ado::Connection cn;
+    cn.Open(bare, kUser, kPassword);
+    EXPECT_EQ(cn.State(), ado::adStateOpen);
+    ado::Connection wrong;
+    EXPECT_EQ(errorOf([&] { wrong.Open(connectionString(), kUser, QStringLiteral("other")); }).description(),
+              QStringLiteral("Login failed for user '%1'.").arg(kUser));
+}
+
+TEST_F(ConnectionTest, AnUnknownCatalogOrProviderFails) {
+    ado::Connection cn;
+    const QString catalog =
+        connectionString().replace(QStringLiteral("Catalog=LABORATORY"), QStringLiteral("Catalog=Payroll"));
+    EXPECT_EQ(errorOf([&] { cn.Open(catalog); }).description(),
+              "Cannot open database \"Payroll\" requested by the login. The login failed.");
+    const QString provider =
+        connectionString().replace(QStringLiteral("SQLOLEDB.8"), QStringLiteral("MSDASQL"));
+    EXPECT_EQ(errorOf([&] { cn.Open(provider); }).number(), 3706);
+    EXPECT_EQ(cn.State(), ado::adStateClosed);
+}
