@@ -31,7 +31,7 @@ std::optional<double> toDouble(const std::string& text) {
 }
 
 // "&H..." / "&O..." / "&..." integer digits, as VB reads them: up to 16 bits signed as an Integer,
-// up to 32 bits signed as a Long. Returns nothing when there are too many digits.
+// up to 32 bits signed as a Long (&HFFFF is -1, &H10000 is 65536). Nothing when it needs more.
 std::optional<double> radixValue(const QString& digits, int radix) {
     if (digits.isEmpty()) return 0.0;
     uint64_t value = 0;
@@ -39,8 +39,7 @@ std::optional<double> radixValue(const QString& digits, int radix) {
         value = value * radix + static_cast<uint64_t>(QString(c).toInt(nullptr, radix));
         if (value > 0xFFFFFFFFull) return std::nullopt;
     }
-    const int bits = radix == 16 ? static_cast<int>(digits.size()) * 4 : static_cast<int>(digits.size()) * 3;
-    if (bits <= 16 && value <= 0xFFFF) return static_cast<double>(static_cast<int16_t>(value));
+    if (value <= 0xFFFF) return static_cast<double>(static_cast<int16_t>(value));
     return static_cast<double>(static_cast<int32_t>(value));
 }
 
@@ -112,7 +111,6 @@ std::optional<int64_t> parseDatePart(const QString& text, const Locale& locale) 
         text.split(QRegularExpression(QStringLiteral("[%1]+").arg(separators)), Qt::SkipEmptyParts);
     std::vector<Field> numbers;
     int namedMonth = 0;
-    int namedAt = -1;
     for (const QString& w : words) {
         bool ok = false;
         const int n = w.toInt(&ok);
@@ -120,7 +118,6 @@ std::optional<int64_t> parseDatePart(const QString& text, const Locale& locale) 
             numbers.push_back({n, w.size()});
         } else if (const int m = monthFromName(w); m != 0 && namedMonth == 0) {
             namedMonth = m;
-            namedAt = static_cast<int>(numbers.size());
         } else if (!isDayName(w)) {
             return std::nullopt;
         }
@@ -146,7 +143,6 @@ std::optional<int64_t> parseDatePart(const QString& text, const Locale& locale) 
         } else {
             return std::nullopt;
         }
-        (void)namedAt;
     } else if (numbers.size() == 3) {
         const int m = fieldOrder(locale.shortDate, u'M');
         const int d = fieldOrder(locale.shortDate, u'd');
