@@ -11,6 +11,7 @@
 // server/procedures/<Name>.sql file; the provider parses and caches them per connection.
 // Native procedures (C++ functions with the same declaration) are registered by name in-process.
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 namespace ado::server {
@@ -22,7 +23,9 @@ const QStringList& databaseNames();  // {"LABORATORY", "Patient_Data", "BUILD_FI
 void create(const QString& folder);
 
 // Runs a script of SQLite statements against one database of the server (schema or data files),
-// with the server's collation registered. The other databases are attached under their names.
+// with the server's collation registered, in one transaction (the script begins none of its own).
+// That database is the main one, so its tables are named bare; the other databases are attached
+// under their names.
 void runScript(const QString& folder, const QString& database, const QString& sqlText);
 
 // Adds or replaces an SQL log-in (PBKDF2 with a salt of its own), or an OS user for integrated security.
@@ -32,5 +35,18 @@ void addOsLogin(const QString& folder, const QString& osUser);
 // Stores (or replaces) a procedure from the text of its .sql file; the text is parsed first and a
 // syntax error names the procedure and line. Returns the procedure's name.
 QString addProcedure(const QString& folder, const QString& sourceText);
+
+// The SQL shell of the server tool: runs SQLite statements on a connection to the server (LABORATORY
+// main, the others attached, the collation registered, no log-in) and returns the rows of the first
+// statement that returns rows as text (NULL as the empty text).
+struct ShellResult {
+    QStringList columns;
+    QList<QStringList> rows;
+    int changes = 0;  // rows changed by the statements
+};
+ShellResult shell(const QString& folder, const QString& sqlText);
+
+// PRAGMA integrity_check over the four databases: "ok" or the problems, one a line.
+QString integrityCheck(const QString& folder);
 
 }  // namespace ado::server

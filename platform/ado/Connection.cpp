@@ -1,0 +1,241 @@
+#include "platform/ado/Connection.h"
+
+#include <QRegularExpression>
+
+#include "platform/ado/Dialect.h"
+#include "platform/ado/Engine.h"
+#include "platform/ado/Trace.h"
+#include "platform/vb/Error.h"
+
+namespace ado {
+
+struct Connection::Data {
+    QString connectionString;
+    std::unique_ptr<detail::Session> session;
+};
+
+namespace {
+
+[[noreturn]] void raiseAdo(int number, const QString& source) {
+    QString text;
+    switch (number) {
+        case errObjectClosed: text = QStringLiteral("Operation is not allowed when the object is closed."); break;
+        case errObjectOpen: text = QStringLiteral("Operation is not allowed when the object is open."); break;
+        default:
+            text = QStringLiteral(
+                "The connection cannot be used to perform this operation. It is either closed or invalid in this "
+                "context.");
+    }
+    throw vb::Error(number, text, source);
+}
+
+QString unquote(const QString& v) {
+    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
+        return v.mid(1, v.size() - 2);
+    return v;
+}
+
+bool isTrue(const QString& v) {
+    return v.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+           v.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
+}
+
+// The connection string as ADO keeps it after an open without Persist Security Info: no password.
+QString withoutPassword(const QString& text) {
+    QStringList kept;
+    for (const QString& part : text.split(QLatin1Char(';'))) {
+        const QString key = part.section(QLatin1Char('='), 0, 0).trimmed();
+        if (key.compare(QLatin1String("Password"), Qt::CaseInsensitive) == 0 ||
+            key.compare(QLatin1String("PWD"), Qt::CaseInsensitive) == 0)
+            continue;
+        kept << part;
+    }
+    return kept.join(QLatin1Char(';'));
+}
+
+// Words that begin an SQL statement; any other first word names a procedure, as SQL Server reads
+// a batch that starts with a name.
+bool isStatementKeyword(const QString& word) {
+    static const QStringList words = {
+        QStringLiteral("select"),  QStringLiteral("insert"),  QStringLiteral("update"),   QStringLiteral("delete"),
+        QStringLiteral("with"),    QStringLiteral("create"),  QStringLiteral("drop"),     QStringLiteral("alter"),
+        QStringLiteral("pragma"),  QStringLiteral("replace"), QStringLiteral("begin"),    QStringLiteral("commit"),
+        QStringLiteral("rollback"), QStringLiteral("values"), QStringLiteral("explain"),  QStringLiteral("savepoint"),
+        QStringLiteral("release"), QStringLiteral("vacuum"),  QStringLiteral("analyze"),  QStringLiteral("reindex"),
+        QStringLiteral("attach"),  QStringLiteral("detach"),  QStringLiteral("set"),      QStringLiteral("declare")};
+    return words.contains(word.toLower());
+}
+
+struct ProcedureCall {
+    QString name;
+    QList<com::Variant> args;
+};
+
+// Splits argument texts at top-level commas, keeping quoted texts whole.
+QStringList splitArguments(const QString& s) {
+    QStringList out;
+    QString cur;
+    bool inQuote = false;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == u'\'') inQuote = !inQuote;
+        if (c == u',' && !inQuote) {
+            out << cur.trimmed();
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.trimmed().isEmpty() || !out.isEmpty()) out << cur.trimmed();
+    return out;
+}
+
+com::Variant argumentValue(const QString& text, const QList<com::Variant>& params, qsizetype& next) {
+    QString t = text;
+    static const QRegularExpression named(QStringLiteral(R"(^@\w+\s*=\s*)"));
+    t.remove(named);  // "@Name = value": the value, by position
+    if (t == QLatin1String("?")) {
+        if (next >= params.size())
+            detail::raiseProvider(QStringLiteral("No value given for one or more required parameters."), -2147217904);
+        return params[next++];
+    }
+    if (t.startsWith(QLatin1String("N'"), Qt::CaseInsensitive)) t.remove(0, 1);
+    if (t.size() >= 2 && t.startsWith(QLatin1Char('\'')) && t.endsWith(QLatin1Char('\'')))
+        return t.mid(1, t.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+    if (t.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0) return com::Null;
+    bool ok = false;
+    const qlonglong n = t.toLongLong(&ok);
+    if (ok && n >= INT32_MIN && n <= INT32_MAX) return int32_t(n);
+    const double d = t.toDouble(&ok);
+    if (ok) return d;
+    detail::raiseProvider(QStringLiteral("Incorrect syntax near '%1'.").arg(t));
+}
+
+// A procedure call text: "exec name args", "{call name(args)}", "name args", or a bare name with
+// adCmdStoredProc. Arguments are literals or "?" (filled from params); with none written, the
+// parameters are the arguments.
+std::optional<ProcedureCall> parseCall(const QString& text, int options, const QList<com::Variant>& params) {
+    QString t = text.trimmed();
+    while (t.endsWith(QLatin1Char(';'))) t.chop(1);
+    ProcedureCall call;
+    QString argText;
+    static const QRegularExpression odbc(QStringLiteral(R"(^\{\s*call\s+([^\s(}]+)\s*(?:\((.*)\))?\s*\}$)"),
+                                         QRegularExpression::CaseInsensitiveOption |
+                                             QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression exec(QStringLiteral(R"(^exec(?:ute)?\s+)"), QRegularExpression::CaseInsensitiveOption);
+    if (options == adCmdStoredProc) {
+        call.name = t;
+    } else if (const auto m = odbc.match(t); m.hasMatch()) {
+        call.name = m.captured(1);
+        argText = m.captured(2);
+    } else {
+        if (const auto e = exec.match(t); e.hasMatch()) {
+            t = t.mid(e.capturedLength(0));
+        } else {
+            static const QRegularExpression firstWord(QStringLiteral(R"(^[A-Za-z_]+)"));
+            if (isStatementKeyword(firstWord.match(t).captured(0)) || t.startsWith(QLatin1Char('(')))
+                return std::nullopt;
+        }
+        const qsizetype space = t.indexOf(QRegularExpression(QStringLiteral(R"(\s)")));
+        call.name = space < 0 ? t : t.left(space);
+        argText = space < 0 ? QString() : t.mid(space + 1).trimmed();
+    }
+    const QStringList parts = splitArguments(argText);
+    if (parts.isEmpty()) {
+        call.args = params;
+    } else {
+        qsizetype next = 0;
+        for (const QString& p : parts) call.args << argumentValue(p, params, next);
+    }
+    return call;
+}
+
+}  // namespace
+
+ConnectionSettings parseConnectionString(const QString& text) {
+    ConnectionSettings s;
+    for (const QString& part : text.split(QLatin1Char(';'))) {
+        const qsizetype eq = part.indexOf(QLatin1Char('='));
+        if (eq < 0) continue;
+        const QString key = part.left(eq).trimmed().toLower();
+        const QString value = unquote(part.mid(eq + 1).trimmed());
+        if (key == QLatin1String("provider")) s.provider = value;
+        else if (key == QLatin1String("user id") || key == QLatin1String("uid")) s.user = value;
+        else if (key == QLatin1String("password") || key == QLatin1String("pwd")) s.password = value;
+        else if (key == QLatin1String("initial catalog") || key == QLatin1String("database")) s.catalog = value;
+        else if (key == QLatin1String("data source") || key == QLatin1String("server")) s.dataSource = value;
+        else if (key == QLatin1String("integrated security") || key == QLatin1String("trusted_connection"))
+            s.integratedSecurity = value.compare(QLatin1String("SSPI"), Qt::CaseInsensitive) == 0 || isTrue(value);
+        else if (key == QLatin1String("persist security info")) s.persistSecurityInfo = isTrue(value);
+    }
+    return s;
+}
+
+Connection::Connection() : d_(std::make_shared<Data>()) {}
+
+QString Connection::ConnectionString() const { return d_->connectionString; }
+
+void Connection::setConnectionString(const QString& text) {
+    if (d_->session) raiseAdo(errObjectOpen, kSourceConnection);
+    d_->connectionString = text;
+}
+
+void Connection::Open(const QString& connectionString, const QString& user, const QString& password, int) {
+    if (d_->session) raiseAdo(errObjectOpen, kSourceConnection);
+    const QString text = connectionString.isEmpty() ? d_->connectionString : connectionString;
+    ConnectionSettings s = parseConnectionString(text);
+    if (!user.isEmpty()) {
+        s.user = user;
+        s.password = password;
+        s.integratedSecurity = false;
+    }
+    d_->session = std::make_unique<detail::Session>(s);
+    d_->connectionString = s.persistSecurityInfo ? text : withoutPassword(text);
+}
+
+void Connection::Close() {
+    if (!d_->session) raiseAdo(errObjectClosed, kSourceConnection);
+    d_->session.reset();
+}
+
+ObjectStateEnum Connection::State() const { return d_->session ? adStateOpen : adStateClosed; }
+
+detail::Session& Connection::session() const {
+    if (!d_->session) raiseAdo(errConnectionInvalid, kSourceConnection);
+    return *d_->session;
+}
+
+void Connection::BeginTrans() {
+    detail::Session& s = session();
+    Trace::record(TraceEntry::Kind::BeginTrans, QStringLiteral("BeginTrans"));
+    s.begin();
+}
+
+void Connection::CommitTrans() {
+    detail::Session& s = session();
+    Trace::record(TraceEntry::Kind::CommitTrans, QStringLiteral("CommitTrans"));
+    s.commit();
+}
+
+void Connection::RollbackTrans() {
+    detail::Session& s = session();
+    Trace::record(TraceEntry::Kind::RollbackTrans, QStringLiteral("RollbackTrans"));
+    s.rollback();
+}
+
+Recordset Connection::Execute(const QString& commandText, const QList<com::Variant>& parameters, int options) {
+    detail::Session& s = session();
+    Recordset rs;
+    if (const auto call = parseCall(commandText, options, parameters)) {
+        Trace::record(TraceEntry::Kind::Procedure, call->name, call->args);
+        rs.openWith(s.call(call->name, call->args));
+    } else {
+        Trace::record(TraceEntry::Kind::Sql, commandText, parameters);
+        rs.openWith(s.execute(rewriteTSql(commandText), parameters));
+    }
+    return rs;
+}
+
+QString Connection::integrityCheck() const { return detail::integrityCheck(session().db()); }
+
+}  // namespace ado

@@ -1,0 +1,585 @@
+#include "platform/ado/Engine.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMutex>
+#include <QPasswordDigestor>
+#include <QRegularExpression>
+
+#include "platform/ado/Collation.h"
+#include "platform/ado/DateText.h"
+#include "platform/ado/Server.h"
+#include "platform/vb/Error.h"
+
+namespace ado::detail {
+namespace {
+
+constexpr int kBusyTimeoutMs = 30000;  // ADO's default command timeout
+constexpr int kStatementCacheLimit = 256;
+const QString kNoServer = QStringLiteral("[DBNETLIB][ConnectionOpen (Connect()).]SQL Server does not exist or access denied.");
+
+QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+
+QString pragmaText(sqlite3* db, const QString& sql) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) raiseSqlite(db);
+    QString value;
+    if (sqlite3_step(st) == SQLITE_ROW) value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    return value;
+}
+
+// One save spans several files; SQLite commits them atomically only in rollback-journal mode.
+void setDurability(sqlite3* db, const QString& schema) {
+    const QString mode = pragmaText(db, QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(quoted(schema)));
+    execSql(db, QStringLiteral("PRAGMA %1.synchronous=FULL").arg(quoted(schema)));
+    const QString sync = pragmaText(db, QStringLiteral("PRAGMA %1.synchronous").arg(quoted(schema)));
+    if (mode.compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0 || sync != QLatin1String("2"))
+        raiseProvider(QStringLiteral("The database '%1' could not be set to journal_mode=DELETE and synchronous=FULL.")
+                          .arg(schema));
+}
+
+QString canonicalDatabase(const QString& name) {
+    for (const QString& n : server::databaseNames())
+        if (n.compare(name, Qt::CaseInsensitive) == 0) return n;
+    return {};
+}
+
+sqlite3* openFile(const QString& path, int flags) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        raiseProvider(kNoServer, errServerNotFound);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    registerCollation(db);
+    return db;
+}
+
+QString osUserName() {
+    const passwd* pw = getpwuid(geteuid());
+    return pw ? QString::fromLocal8Bit(pw->pw_name) : QString();
+}
+
+[[noreturn]] void loginFailed(const QString& user) {
+    raiseProvider(QStringLiteral("Login failed for user '%1'.").arg(user), errLoginFailed);
+}
+
+void checkLogin(sqlite3* master, const ConnectionSettings& s) {
+    const QString user = s.integratedSecurity ? osUserName() : s.user;
+    sqlite3_stmt* st = nullptr;
+    const char* sql = "select kind, salt, hash, iterations from sys_logins where name = ?1";
+    if (sqlite3_prepare_v2(master, sql, -1, &st, nullptr) != SQLITE_OK) raiseSqlite(master);
+    const QByteArray name = user.toUtf8();
+    sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    bool ok = false;
+    while (!ok && sqlite3_step(st) == SQLITE_ROW) {
+        const QString kind = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        if (s.integratedSecurity) {
+            ok = kind == QLatin1String("OS");
+        } else if (kind == QLatin1String("SQL")) {
+            const QByteArray salt(static_cast<const char*>(sqlite3_column_blob(st, 1)), sqlite3_column_bytes(st, 1));
+            const QByteArray hash(static_cast<const char*>(sqlite3_column_blob(st, 2)), sqlite3_column_bytes(st, 2));
+            const int iterations = sqlite3_column_int(st, 3);
+            const QByteArray derived = QPasswordDigestor::deriveKeyPbkdf2(
+                QCryptographicHash::Sha256, s.password.toUtf8(), salt, iterations, quint64(hash.size()));
+            ok = !hash.isEmpty() && derived == hash;
+        }
+    }
+    sqlite3_finalize(st);
+    if (!ok) loginFailed(user);
+}
+
+QMutex g_nativeMutex;
+QHash<QString, std::shared_ptr<PreparedProcedure>>& natives() {
+    static QHash<QString, std::shared_ptr<PreparedProcedure>> map;
+    return map;
+}
+
+QString bindName(sqlite3_stmt* st, int i) {
+    const char* n = sqlite3_bind_parameter_name(st, i);
+    return n ? QString::fromUtf8(n) : QString();
+}
+
+}  // namespace
+
+void raiseProvider(const QString& message, int number) { throw vb::Error(number, message, kSourceProvider); }
+
+void raiseSqlite(sqlite3* db) { raiseProvider(QString::fromUtf8(sqlite3_errmsg(db))); }
+
+void closeHandle(sqlite3* db) {
+    if (db) sqlite3_close_v2(db);
+}
+
+void execSql(sqlite3* db, const QString& sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db));
+        sqlite3_free(err);
+        raiseProvider(msg);
+    }
+}
+
+sqlite3* openServer(const QString& folder, const QString& mainName) {
+    const QDir dir(folder);
+    const QString main = canonicalDatabase(mainName);
+    if (folder.isEmpty() || main.isEmpty() || !QFileInfo::exists(dir.filePath(QStringLiteral("master.db"))) ||
+        !QFileInfo::exists(dir.filePath(main + QStringLiteral(".db"))))
+        raiseProvider(kNoServer, errServerNotFound);
+    sqlite3* db = openFile(dir.filePath(main + QStringLiteral(".db")), SQLITE_OPEN_READWRITE);
+    try {
+        setDurability(db, QStringLiteral("main"));
+        for (const QString& name : server::databaseNames()) {
+            if (name == main) continue;
+            const QString path = dir.filePath(name + QStringLiteral(".db"));
+            if (!QFileInfo::exists(path)) raiseProvider(kNoServer, errServerNotFound);
+            sqlite3_stmt* st = nullptr;
+            const QByteArray sql = QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(quoted(name)).toUtf8();
+            if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK) raiseSqlite(db);
+            const QByteArray p = QFile::encodeName(path);
+            sqlite3_bind_text(st, 1, p.constData(), int(p.size()), SQLITE_TRANSIENT);
+            const int rc = sqlite3_step(st);
+            sqlite3_finalize(st);
+            if (rc != SQLITE_DONE) raiseSqlite(db);
+            setDurability(db, name);
+        }
+    } catch (...) {
+        sqlite3_close_v2(db);
+        throw;
+    }
+    return db;
+}
+
+void bindValue(sqlite3_stmt* st, int index, const com::Variant& value) {
+    switch (value.type()) {
+        case com::VarType::Empty:
+        case com::VarType::Null:
+        case com::VarType::Missing: sqlite3_bind_null(st, index); break;
+        case com::VarType::Boolean: sqlite3_bind_int(st, index, value.toBool() ? 1 : 0); break;
+        case com::VarType::Integer:
+        case com::VarType::Long: sqlite3_bind_int64(st, index, value.toLong()); break;
+        case com::VarType::Double: sqlite3_bind_double(st, index, value.toDouble()); break;
+        case com::VarType::Date: {
+            const QByteArray t = toIsoText(std::get<vb::Date>(value.storage())).toUtf8();
+            sqlite3_bind_text(st, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case com::VarType::String: {
+            const QByteArray t = std::get<QString>(value.storage()).toUtf8();
+            sqlite3_bind_text(st, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: raiseProvider(QStringLiteral("Application uses a value of the wrong type for the current operation."),
+                               errCantConvert);
+    }
+}
+
+namespace {
+
+QString columnText(sqlite3_stmt* st, int column) {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+    return QString::fromUtf8(p, sqlite3_column_bytes(st, column));
+}
+
+com::Variant integerValue(sqlite3_int64 v) {
+    if (v >= INT32_MIN && v <= INT32_MAX) return com::Variant(int32_t(v));
+    return com::Variant(double(v));
+}
+
+// An expression (no declared type) whose text is exactly a date-time is a datetime, as getdate() is.
+bool looksLikeDateTime(const QString& t) {
+    static const QRegularExpression re(QStringLiteral(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$)"));
+    return re.match(t).hasMatch();
+}
+
+}  // namespace
+
+com::Variant columnValue(sqlite3_stmt* st, int column) {
+    const int storage = sqlite3_column_type(st, column);
+    if (storage == SQLITE_NULL) return com::Null;
+    const char* declared = sqlite3_column_decltype(st, column);
+    const QByteArray decl = declared ? QByteArray(declared).toUpper() : QByteArray();
+    if (decl.contains("DATE") || decl.contains("TIME")) return typedValue(st, column, SqlType::DateTime);
+    if (decl == "BIT" || decl == "BOOLEAN") return typedValue(st, column, SqlType::Bit);
+    switch (storage) {
+        case SQLITE_INTEGER: return integerValue(sqlite3_column_int64(st, column));
+        case SQLITE_FLOAT: return sqlite3_column_double(st, column);
+        default: {
+            const QString t = columnText(st, column);
+            if (!declared && looksLikeDateTime(t))
+                if (auto d = parseIsoText(t)) return *d;
+            return t;
+        }
+    }
+}
+
+com::Variant typedValue(sqlite3_stmt* st, int column, SqlType type) {
+    const int storage = sqlite3_column_type(st, column);
+    if (storage == SQLITE_NULL) return com::Null;
+    switch (type) {
+        case SqlType::Text: return columnText(st, column);
+        case SqlType::Integer:
+            if (storage == SQLITE_FLOAT) return integerValue(sqlite3_int64(sqlite3_column_double(st, column)));
+            return integerValue(sqlite3_column_int64(st, column));
+        case SqlType::Double: return sqlite3_column_double(st, column);
+        case SqlType::Bit: {
+            if (storage == SQLITE_TEXT) {
+                const QString t = columnText(st, column).trimmed();
+                if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+                if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+            }
+            return sqlite3_column_double(st, column) != 0.0;
+        }
+        case SqlType::DateTime: {
+            const QString t = columnText(st, column);
+            if (auto d = parseIsoText(t)) return *d;
+            return t;
+        }
+    }
+    return com::Null;
+}
+
+QString integrityCheck(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) != SQLITE_OK) raiseSqlite(db);
+    QStringList lines;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) lines << columnText(st, 0);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) raiseSqlite(db);
+    return lines.join(QLatin1Char('\n'));
+}
+
+Rows stepAll(sqlite3_stmt* st, const QList<ProcedureColumn>* types) {
+    Rows rows;
+    const int n = sqlite3_column_count(st);
+    std::vector<int> typeOf(size_t(n), -1);
+    for (int c = 0; c < n; ++c) {
+        rows.columns << QString::fromUtf8(sqlite3_column_name(st, c));
+        if (types)
+            for (const auto& col : *types)
+                if (col.name.compare(rows.columns.back(), Qt::CaseInsensitive) == 0) {
+                    typeOf[size_t(c)] = int(col.type);
+                    break;
+                }
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        std::vector<com::Variant> row;
+        row.reserve(size_t(n));
+        for (int c = 0; c < n; ++c)
+            row.push_back(typeOf[size_t(c)] >= 0 ? typedValue(st, c, SqlType(typeOf[size_t(c)])) : columnValue(st, c));
+        rows.values.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        const QString msg = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(st)));
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        raiseProvider(msg);
+    }
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    return rows;
+}
+
+void bindNamed(sqlite3_stmt* st, const QMap<QString, com::Variant>& values) {
+    const int n = sqlite3_bind_parameter_count(st);
+    for (int i = 1; i <= n; ++i) {
+        const QString name = bindName(st, i);
+        if (name.isEmpty())
+            raiseProvider(QStringLiteral("A procedure body names its parameters (@Name); \"?\" is not allowed."));
+        const auto it = values.constFind(name.mid(1).toLower());
+        if (it == values.constEnd()) raiseProvider(QStringLiteral("Must declare the scalar variable \"%1\".").arg(name));
+        bindValue(st, i, *it);
+    }
+}
+
+com::Variant convertArgument(const com::Variant& value, SqlType type) {
+    using com::VarType;
+    const VarType vt = value.type();
+    if (vt == VarType::Null || vt == VarType::Empty || vt == VarType::Missing) return com::Null;
+    const bool isText = vt == VarType::String;
+    const QString text = isText ? std::get<QString>(value.storage()).trimmed() : QString();
+    auto fail = [](const char* to) -> com::Variant {
+        raiseProvider(QStringLiteral("Error converting data type varchar to %1.").arg(QLatin1String(to)), errCantConvert);
+    };
+    try {
+        switch (type) {
+            case SqlType::Text: return value.toString();
+            case SqlType::Integer: {
+                if (!isText) return value.toLong();
+                if (text.isEmpty()) return int32_t(0);
+                bool ok = false;
+                const qlonglong v = text.toLongLong(&ok);
+                if (!ok) return fail("int");
+                return integerValue(v);
+            }
+            case SqlType::Double: {
+                if (!isText) return value.toDouble();
+                if (text.isEmpty()) return 0.0;
+                bool ok = false;
+                const double v = QLocale::c().toDouble(text, &ok);
+                if (!ok) return fail("float");
+                return v;
+            }
+            case SqlType::Bit: {
+                if (!isText) return value.toDouble() != 0.0;
+                if (text.isEmpty() || text == QLatin1String("0") ||
+                    text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+                    return false;
+                if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+                bool ok = false;
+                const double v = QLocale::c().toDouble(text, &ok);
+                if (!ok) return fail("bit");
+                return v != 0.0;
+            }
+            case SqlType::DateTime: {
+                if (vt == VarType::Date) return toIsoText(std::get<vb::Date>(value.storage()));
+                if (!isText) return fail("datetime");
+                if (text.isEmpty()) return QStringLiteral("1900-01-01 00:00:00");  // as SQL Server reads ''
+                if (auto d = parseDateTimeParameter(text)) return toIsoText(*d);
+                return fail("datetime");
+            }
+        }
+    } catch (const vb::Error& e) {
+        if (e.source() == kSourceProvider) throw;
+        raiseProvider(QStringLiteral("Error converting data type to the parameter's type."), errCantConvert);
+    }
+    return com::Null;
+}
+
+const PreparedProcedure* findNative(const QString& baseName) {
+    QMutexLocker lock(&g_nativeMutex);
+    const auto it = natives().constFind(baseName.toLower());
+    return it == natives().constEnd() ? nullptr : it->get();
+}
+
+// ---- Session ----
+
+Session::Session(const ConnectionSettings& s) {
+    if (!s.provider.startsWith(QLatin1String("SQLOLEDB"), Qt::CaseInsensitive))
+        throw vb::Error(errProviderNotFound, QStringLiteral("Provider cannot be found. It may not be properly installed."),
+                        kSourceConnection);
+    const QDir dir(s.dataSource);
+    const QString masterPath = dir.filePath(QStringLiteral("master.db"));
+    if (s.dataSource.isEmpty() || !QFileInfo::exists(masterPath)) raiseProvider(kNoServer, errServerNotFound);
+    master_ = openFile(masterPath, SQLITE_OPEN_READONLY);
+    try {
+        checkLogin(master_, s);
+        if (!s.catalog.isEmpty() && canonicalDatabase(s.catalog).isEmpty())
+            raiseProvider(QStringLiteral("Cannot open database \"%1\" requested by the login. The login failed.")
+                              .arg(s.catalog),
+                          errLoginFailed);
+        db_ = openServer(s.dataSource);
+    } catch (...) {
+        closeHandle(master_);
+        throw;
+    }
+}
+
+Session::~Session() {
+    for (auto& list : cache_)
+        for (sqlite3_stmt* st : list) sqlite3_finalize(st);
+    for (auto& p : procedures_)
+        for (sqlite3_stmt* st : p->statements) sqlite3_finalize(st);
+    if (db_ && inTransaction()) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    closeHandle(db_);
+    closeHandle(master_);
+}
+
+void Session::begin() { execSql(db_, QStringLiteral("BEGIN IMMEDIATE")); }
+void Session::commit() { execSql(db_, QStringLiteral("COMMIT")); }
+void Session::rollback() {
+    // After an error that made SQLite roll back already, there is nothing left to roll back.
+    if (inTransaction()) execSql(db_, QStringLiteral("ROLLBACK"));
+}
+
+namespace {
+
+std::vector<sqlite3_stmt*> prepareAll(sqlite3* db, const QString& sql) {
+    std::vector<sqlite3_stmt*> out;
+    const QByteArray utf8 = sql.toUtf8();
+    const char* p = utf8.constData();
+    const char* end = p + utf8.size();
+    while (p < end) {
+        sqlite3_stmt* st = nullptr;
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(db, p, int(end - p), &st, &tail) != SQLITE_OK) {
+            const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
+            for (sqlite3_stmt* s : out) sqlite3_finalize(s);
+            raiseProvider(msg);
+        }
+        if (st) out.push_back(st);
+        if (!tail || tail == p) break;
+        p = tail;
+    }
+    return out;
+}
+
+}  // namespace
+
+const std::vector<sqlite3_stmt*>& Session::prepare(const QString& sql) {
+    auto it = cache_.find(sql);
+    if (it != cache_.end()) return *it;
+    if (cache_.size() >= kStatementCacheLimit) {
+        for (auto& list : cache_)
+            for (sqlite3_stmt* st : list) sqlite3_finalize(st);
+        cache_.clear();
+    }
+    return *cache_.insert(sql, prepareAll(db_, sql));
+}
+
+Rows Session::execute(const QString& sql, const QList<com::Variant>& params) {
+    const auto& statements = prepare(sql);
+    bool writes = false;
+    for (sqlite3_stmt* st : statements) writes = writes || !sqlite3_stmt_readonly(st);
+    const bool own = writes && !inTransaction();
+    if (own) begin();
+    Rows result;
+    bool haveResult = false;
+    try {
+        qsizetype next = 0;
+        for (sqlite3_stmt* st : statements) {
+            const int n = sqlite3_bind_parameter_count(st);
+            for (int i = 1; i <= n; ++i) {
+                if (next >= params.size()) {
+                    sqlite3_clear_bindings(st);
+                    raiseProvider(QStringLiteral("No value given for one or more required parameters."),
+                                  -2147217904);
+                }
+                bindValue(st, i, params[next++]);
+            }
+            Rows rows = stepAll(st);
+            if (!haveResult && !rows.columns.isEmpty()) {
+                result = std::move(rows);
+                haveResult = true;
+            }
+        }
+        if (own) commit();
+    } catch (...) {
+        if (own) rollback();
+        throw;
+    }
+    return result;
+}
+
+PreparedProcedure& Session::procedure(const QString& calledName) {
+    const QString base = procedureBaseName(calledName);
+    const QString key = base.toLower();
+    if (auto it = procedures_.find(key); it != procedures_.end()) return **it;
+    auto proc = std::make_shared<PreparedProcedure>();
+    if (const PreparedProcedure* native = findNative(key)) {
+        proc->decl = native->decl;
+        proc->native = native->native;
+    } else {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(master_, "select source from sys_procedures where name = ?1 collate nocase", -1, &st,
+                               nullptr) != SQLITE_OK)
+            raiseSqlite(master_);
+        const QByteArray b = base.toUtf8();
+        sqlite3_bind_text(st, 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        QString source;
+        const bool found = sqlite3_step(st) == SQLITE_ROW;
+        if (found) source = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        if (!found) raiseProvider(QStringLiteral("Could not find stored procedure '%1'.").arg(calledName));
+        proc->decl = parseProcedure(source);
+        proc->statements = prepareAll(db_, proc->decl.body);
+        proc->writes = false;
+        for (sqlite3_stmt* s : proc->statements) proc->writes = proc->writes || !sqlite3_stmt_readonly(s);
+    }
+    return **procedures_.insert(key, proc);
+}
+
+Rows Session::call(const QString& calledName, const QList<com::Variant>& args) {
+    PreparedProcedure& proc = procedure(calledName);
+    const ProcedureDeclaration& decl = proc.decl;
+    if (args.size() > decl.parameters.size())
+        raiseProvider(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(decl.name));
+    QMap<QString, com::Variant> values;
+    for (qsizetype i = 0; i < decl.parameters.size(); ++i) {
+        const ProcedureParameter& p = decl.parameters[i];
+        if (i < args.size() && !args[i].isMissing()) {
+            values.insert(p.name.toLower(), convertArgument(args[i], p.type));
+        } else if (p.hasDefault) {
+            values.insert(p.name.toLower(), convertArgument(p.defaultValue, p.type));
+        } else {
+            raiseProvider(QStringLiteral("Procedure or function '%1' expects parameter '@%2', which was not supplied.")
+                              .arg(decl.name, p.name));
+        }
+    }
+    // A writing procedure outside BeginTrans is its own transaction; inside one (or when it only
+    // reads) it runs in a savepoint, so it takes effect whole or not at all.
+    const bool own = proc.writes && !inTransaction();
+    execSql(db_, own ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT quillet_procedure"));
+    Rows result;
+    try {
+        if (proc.native) {
+            NativeContext ctx(db_, decl, values);
+            Rows rows = proc.native(ctx);
+            for (qsizetype c = 0; c < rows.columns.size(); ++c)
+                for (const auto& col : decl.returns)
+                    if (col.name.compare(rows.columns[c], Qt::CaseInsensitive) == 0) {
+                        for (auto& row : rows.values) {
+                            com::Variant& v = row[size_t(c)];
+                            if (col.type == SqlType::DateTime && v.type() == com::VarType::String) {
+                                if (auto d = parseIsoText(std::get<QString>(v.storage()))) v = *d;
+                            } else if (!v.isNull()) {
+                                v = col.type == SqlType::Text      ? com::Variant(v.toString())
+                                    : col.type == SqlType::Integer ? com::Variant(v.toLong())
+                                    : col.type == SqlType::Double  ? com::Variant(v.toDouble())
+                                    : col.type == SqlType::Bit     ? com::Variant(v.toBool())
+                                                                   : v;
+                            }
+                        }
+                        break;
+                    }
+            result = std::move(rows);
+        } else {
+            bool haveResult = false;
+            for (sqlite3_stmt* st : proc.statements) {
+                bindNamed(st, values);
+                Rows rows = stepAll(st, &decl.returns);
+                if (!haveResult && !rows.columns.isEmpty()) {
+                    result = std::move(rows);
+                    haveResult = true;
+                }
+            }
+        }
+        execSql(db_, own ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE quillet_procedure"));
+    } catch (...) {
+        for (sqlite3_stmt* st : proc.statements) {
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+        }
+        if (inTransaction()) {
+            if (own)
+                sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            else
+                sqlite3_exec(db_, "ROLLBACK TO quillet_procedure; RELEASE quillet_procedure", nullptr, nullptr,
+                             nullptr);
+        }
+        throw;
+    }
+    return result;
+}
+
+}  // namespace ado::detail
+
+namespace ado {
+
+void registerNativeProcedure(const QString& declarationText, NativeProcedure fn) {
+    auto proc = std::make_shared<detail::PreparedProcedure>();
+    proc->decl = parseProcedure(declarationText);
+    proc->native = std::move(fn);
+    QMutexLocker lock(&detail::g_nativeMutex);
+    detail::natives().insert(proc->decl.name.toLower(), proc);
+}
+
+}  // namespace ado

@@ -1,0 +1,84 @@
+#pragma once
+// The provider's engine, shared by the ADO classes and the server API: SQLite handles, statement
+// cache, value binding and typing, procedure execution. Not for use outside platform/ado.
+#include <sqlite3.h>
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "platform/ado/Connection.h"
+#include "platform/ado/Procedure.h"
+#include "platform/ado/Recordset.h"
+#include "platform/com/Variant.h"
+
+namespace ado::detail {
+
+[[noreturn]] void raiseProvider(const QString& message, int number = errProvider);
+[[noreturn]] void raiseSqlite(sqlite3* db);
+
+// Opens the server's databases: `mainName` as main, the others attached under their names, each
+// checked for journal_mode=DELETE and synchronous=FULL; the collation registered.
+sqlite3* openServer(const QString& folder, const QString& mainName = QStringLiteral("LABORATORY"));
+void closeHandle(sqlite3* db);
+void execSql(sqlite3* db, const QString& sql);  // statements without results
+
+void bindValue(sqlite3_stmt* st, int index, const com::Variant& value);
+// A column of the current row: NULL -> Null, DATETIME decltype -> Date, BIT -> Boolean,
+// INTEGER -> Long (Double when too big), REAL -> Double, TEXT -> String.
+com::Variant columnValue(sqlite3_stmt* st, int column);
+com::Variant typedValue(sqlite3_stmt* st, int column, SqlType type);
+QString integrityCheck(sqlite3* db);
+
+struct PreparedProcedure {
+    ProcedureDeclaration decl;
+    NativeProcedure native;                 // set for a native procedure
+    std::vector<sqlite3_stmt*> statements;  // the body, prepared once per connection
+    bool writes = true;
+};
+
+class Session {
+public:
+    explicit Session(const ConnectionSettings& settings);  // opens and checks the log-in
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    sqlite3* db() const { return db_; }
+    bool inTransaction() const { return !sqlite3_get_autocommit(db_); }
+
+    void begin();
+    void commit();
+    void rollback();
+
+    // An ad hoc text already in SQLite form, "?" filled from `params` in order.
+    Rows execute(const QString& sql, const QList<com::Variant>& params);
+    // A procedure call by the name as sent, with positional arguments.
+    Rows call(const QString& calledName, const QList<com::Variant>& args);
+
+private:
+    const std::vector<sqlite3_stmt*>& prepare(const QString& sql);
+    PreparedProcedure& procedure(const QString& calledName);
+
+    sqlite3* db_ = nullptr;
+    sqlite3* master_ = nullptr;
+    QHash<QString, std::vector<sqlite3_stmt*>> cache_;
+    QHash<QString, std::shared_ptr<PreparedProcedure>> procedures_;  // by lower-cased name
+};
+
+// Runs a prepared statement to its end with the rows in memory (columns empty when it returns
+// none); resets it so it holds no lock.
+Rows stepAll(sqlite3_stmt* st, const QList<ProcedureColumn>* types = nullptr);
+
+// Binds a statement's @Name parameters from lower-cased names; an unknown one raises.
+void bindNamed(sqlite3_stmt* st, const QMap<QString, com::Variant>& values);
+
+// The native procedures registered in-process, by lower-cased name.
+const PreparedProcedure* findNative(const QString& baseName);
+
+// Converts a call's argument to a parameter's type ("Error converting data type ..." when not).
+com::Variant convertArgument(const com::Variant& value, SqlType type);
+
+}  // namespace ado::detail
