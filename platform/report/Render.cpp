@@ -1,0 +1,331 @@
+#include "platform/report/Render.h"
+
+#include <kainjow/mustache.hpp>
+
+#include <QAbstractTextDocumentLayout>
+#include <cmath>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHash>
+#include <QLocale>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include "platform/ado/Connection.h"
+#include "platform/ado/Dialect.h"
+#include "platform/ado/Engine.h"
+#include "platform/report/Errors.h"
+#include "platform/report/Runtime.h"
+
+namespace report {
+
+namespace mu = kainjow::mustache;
+
+// ---- Values ------------------------------------------------------------------------------------
+
+namespace {
+
+// A date from a Date value or a text as SQLite keeps dates ("2024-01-05 15:20:00") or VB writes them.
+QDateTime dateTimeOf(const com::Variant& value) {
+    if (value.type() == com::VarType::String) {
+        const QString text = value.toString().trimmed();
+        QDateTime dt = QDateTime::fromString(text, Qt::ISODate);
+        if (!dt.isValid()) dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (dt.isValid()) return dt;
+    }
+    return value.toDate().toQDateTime();
+}
+
+}  // namespace
+
+QString formatValue(const com::Variant& value, const ValueFormat& format) {
+    if (value.isNull() || value.isEmpty() || value.isMissing()) return {};
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    switch (format.kind) {
+        case FormatKind::Plain: return value.toText();
+        case FormatKind::Date: return us.toString(dateTimeOf(value).date(), QStringLiteral("MM/dd/yyyy"));
+        case FormatKind::Time: return us.toString(dateTimeOf(value).time(), QStringLiteral("hh:mm AP"));
+        case FormatKind::Number: {
+            // Half away from zero, as VB's Format rounds.
+            const double v = value.toDouble();
+            const double scale = std::pow(10.0, format.decimals);
+            const double rounded = std::round(std::abs(v) * scale + 1e-9) / scale;
+            return QString::number(v < 0 ? -rounded : rounded, 'f', format.decimals);
+        }
+    }
+    return value.toText();
+}
+
+// ---- Pages -------------------------------------------------------------------------------------
+
+QPageLayout pageLayout(const TemplateDef& def) {
+    const QPageSize size(def.page == PageSizeId::A4 ? QPageSize::A4 : QPageSize::Letter);
+    return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+}
+
+namespace {
+
+// Document units are the screen's logical pixels, in which the document measures its fonts.
+double pixelsPerPoint() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return (screen ? screen->logicalDotsPerInchY() : 96.0) / 72.0;
+}
+
+}  // namespace
+
+std::unique_ptr<QTextDocument> layoutDocument(const QString& html, const TemplateDef& def) {
+    auto doc = std::make_unique<QTextDocument>();
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(10);
+    doc->setDefaultFont(font);
+    doc->setUndoRedoEnabled(false);
+    doc->setHtml(html);
+    const double px = pixelsPerPoint();
+    doc->setDocumentMargin(def.marginPoints * px);
+    doc->setPageSize(pageLayout(def).fullRect(QPageLayout::Point).size() * px);
+    return doc;
+}
+
+QStringList pageTexts(const QTextDocument& doc) {
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    const int pages = doc.pageCount();
+    const double height = doc.pageSize().height();
+    QList<QStringList> lines(pages);
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* text = block.layout();
+        if (!text || block.text().isEmpty()) continue;
+        const QRectF rect = layout->blockBoundingRect(block);
+        for (int i = 0; i < text->lineCount(); ++i) {
+            const QTextLine line = text->lineAt(i);
+            const int page = qBound(0, int((rect.top() + line.y()) / height), pages - 1);
+            lines[page] << block.text().mid(line.textStart(), line.textLength()).trimmed();
+        }
+    }
+    QStringList out;
+    for (const QStringList& l : lines) out << l.join(QLatin1Char('\n'));
+    return out;
+}
+
+void printDocument(const QTextDocument& doc, QPagedPaintDevice& device, const TemplateDef& def) {
+    device.setPageLayout(pageLayout(def));
+    doc.print(&device);
+}
+
+QString reserveSpoolFile(const QString& folder, const QString& baseName) {
+    if (!QDir().mkpath(folder)) fail(errPrintFailed, QStringLiteral("Cannot create the spool folder."));
+    const QDir dir(folder);
+    for (int n = 1; n < 1000000; ++n) {
+        const QString path = dir.filePath(QStringLiteral("%1-%2.pdf").arg(baseName).arg(n, 4, 10, QLatin1Char('0')));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path;  // taken atomically
+        if (!file.exists()) break;
+    }
+    fail(errPrintFailed, QStringLiteral("Cannot write into the spool folder."));
+}
+
+// ---- Running a report --------------------------------------------------------------------------
+
+namespace {
+
+// One connection per distinct log-on within a run, as the runtime logs each table on.
+class Connections {
+public:
+    ado::Connection& forTable(const DatabaseTable& table) {
+        const LogOnInfo& l = table.logOnInfo();
+        const QString key = QStringList{l.server, l.database, l.user, l.password}.join(QChar(0));
+        auto it = open_.find(key);
+        if (it != open_.end()) return it.value();
+        ado::Connection connection;
+        try {
+            if (!l.given) vb::raise(ado::errLoginFailed, QStringLiteral("No log-on information for table %1.").arg(table.Name()));
+            connection.Open(QStringLiteral("Provider=SQLOLEDB.8;User ID=%1;Password=%2;Persist Security Info=False;"
+                                           "Initial Catalog=%3;Data Source=%4")
+                                .arg(l.user, l.password, l.database, l.server));
+        } catch (const vb::Error& e) {
+            fail(errLogonFailed, QStringLiteral("Logon failed.\nDetails: %1").arg(scrub(e.description(), l.password)));
+        }
+        return open_.insert(key, connection).value();
+    }
+
+    static QString scrub(QString text, const QString& password) {
+        if (!password.isEmpty()) text.replace(password, QStringLiteral("****"));
+        return text;
+    }
+
+private:
+    QHash<QString, ado::Connection> open_;
+};
+
+std::string utf8(const QString& s) { return s.toStdString(); }
+
+const QRegularExpression& partialTagRe() {
+    static const QRegularExpression re(QStringLiteral("\\{\\{\\s*>\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*\\}\\}"));
+    return re;
+}
+
+// Partials live in their own names ("partial:<name>") so that a value never stands in for one.
+QString withPartialNames(const QString& text) {
+    QString out;
+    qsizetype last = 0;
+    for (auto it = partialTagRe().globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += text.mid(last, m.capturedStart() - last);
+        out += QStringLiteral("{{> partial:%1}}").arg(m.captured(1).toLower());
+        last = m.capturedEnd();
+    }
+    return out + text.mid(last);
+}
+
+QString subreportMarker(int index) { return QStringLiteral("<!--subreport:%1-->").arg(index); }
+
+class Renderer {
+public:
+    explicit Renderer(const TemplateDef& def) : def_(def) {}
+
+    QString run(const Report& main, const std::vector<const Report*>& subreports) {
+        mu::data data = sectionData(main);
+        for (auto it = def_.partials.cbegin(); it != def_.partials.cend(); ++it) {
+            const std::string text = utf8(withPartialNames(it.value()));
+            data.set(utf8(QStringLiteral("partial:") + it.key()), mu::partial{[text] { return text; }});
+        }
+        for (std::size_t i = 0; i < subreports.size(); ++i) {
+            const std::string marker = utf8(subreportMarker(int(i)));
+            data.set(utf8(QStringLiteral("partial:") + subreports[i]->name().toLower()),
+                     mu::partial{[marker] { return marker; }});
+        }
+        QString html = expand(def_.main.layout, data);
+        for (std::size_t i = 0; i < subreports.size(); ++i) {
+            const QString marker = subreportMarker(int(i));
+            if (!html.contains(marker)) continue;  // not placed: its tables are not read
+            const Report& sub = *subreports[i];
+            mu::data subData = sectionData(sub);
+            for (auto it = def_.partials.cbegin(); it != def_.partials.cend(); ++it) {
+                const std::string text = utf8(withPartialNames(it.value()));
+                subData.set(utf8(QStringLiteral("partial:") + it.key()), mu::partial{[text] { return text; }});
+            }
+            html.replace(marker, expand(sectionOf(sub).layout, subData));
+        }
+        return html;
+    }
+
+private:
+    const SectionDef& sectionOf(const Report& r) const {
+        return r.isSubreport() ? *def_.subreport(r.name()) : def_.main;
+    }
+
+    QString expand(const QString& layout, const mu::data& data) const {
+        mu::mustache tmpl{utf8(withPartialNames(layout))};
+        const std::string out = tmpl.is_valid() ? tmpl.render(data) : std::string();
+        if (!tmpl.is_valid())
+            fail(errTemplateSyntax, QStringLiteral("%1: %2").arg(def_.fileName, QString::fromStdString(tmpl.error_message())));
+        return QString::fromStdString(out);
+    }
+
+    static ValueFormat formatFor(const SectionDef& s, const QString& key) {
+        return s.formats.value(key.toLower());
+    }
+
+    mu::data sectionData(const Report& r) {
+        const SectionDef& section = sectionOf(r);
+        mu::data data{mu::data::type::object};
+        data.set("ReportTitle", utf8(r.ReportTitle()));
+        for (const ParameterFieldPtr& p : r.ParameterFields())
+            data.set(utf8(p->Name()), utf8(formatValue(p->CurrentValue(), formatFor(section, p->Name()))));
+        const auto& tables = r.Database().Tables();
+        for (std::size_t i = 0; i < tables.size(); ++i) {
+            const DatabaseTable& table = *tables[i];
+            const ado::Rows rows = fetch(r, section, section.tables[i], table);
+            mu::data list{mu::data::type::list};
+            for (const auto& values : rows.values) {
+                mu::data row{mu::data::type::object};
+                for (int c = 0; c < rows.columns.size(); ++c) {
+                    const ValueFormat f = formatFor(section, table.Name() + QLatin1Char('.') + rows.columns[c]);
+                    row.set(utf8(rows.columns[c]), utf8(formatValue(values[std::size_t(c)], f)));
+                }
+                list.push_back(row);
+            }
+            data.set(utf8(table.Name()), list);
+        }
+        return data;
+    }
+
+    ado::Rows fetch(const Report& r, const SectionDef& section, const TableDef& def, const DatabaseTable& table) {
+        QList<com::Variant> values;
+        const auto& fields = r.ParameterFields();
+        const auto& tables = r.Database().Tables();
+        const QueryNames names{
+            [&](const QString& name) {
+                for (const ParameterFieldPtr& f : fields)
+                    if (f->Name().compare(name, Qt::CaseInsensitive) == 0) {
+                        values << f->CurrentValue();
+                        return true;
+                    }
+                return false;
+            },
+            [&](const QString& name, QString& replacement) {
+                for (const DatabaseTablePtr& t : tables)
+                    if (t->Name().compare(name, Qt::CaseInsensitive) == 0) {
+                        replacement = t->Location();
+                        return true;
+                    }
+                return false;
+            }};
+        QString unknown;
+        const QString sql = rewriteQuery(def.query, names, &unknown);
+        Q_UNUSED(section);
+        ado::Connection& connection = connections_.forTable(table);
+        try {
+            // The runtime's own reading: straight to the session, outside the component's statement trace.
+            return connection.session().execute(ado::rewriteTSql(sql), values);
+        } catch (const vb::Error& e) {
+            fail(errQueryFailed, QStringLiteral("Failed to read table %1 of %2 (line %3): %4")
+                                     .arg(table.Name(), def_.fileName)
+                                     .arg(def.queryLine)
+                                     .arg(Connections::scrub(e.description(), table.logOnInfo().password)));
+        }
+    }
+
+    const TemplateDef& def_;
+    Connections connections_;
+};
+
+}  // namespace
+
+QString Report::renderHtml() const {
+    if (isSubreport()) fail(errNotAvailable, QStringLiteral("A subreport is shown through its report."));
+    std::vector<const Report*> subs;
+    for (const ReportPtr& s : subreports_) subs.push_back(s.get());
+    return Renderer(*def_).run(*this, subs);
+}
+
+std::unique_ptr<QTextDocument> Report::render() const { return layoutDocument(renderHtml(), *def_); }
+
+QString Report::PrintOut(bool) {
+    if (isSubreport()) fail(errNotAvailable, QStringLiteral("A subreport prints with its report."));
+    const std::unique_ptr<QTextDocument> doc = render();
+    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
+    if (!printerInfo.isNull()) {
+        QPrinter printer(printerInfo, QPrinter::HighResolution);
+        printer.setDocName(def_->baseName);
+        printDocument(*doc, printer, *def_);
+        return {};
+    }
+    const QString file = reserveSpoolFile(spoolFolder(), def_->baseName);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setDocName(def_->baseName);
+    printDocument(*doc, printer, *def_);
+    return file;
+}
+
+}  // namespace report
