@@ -147,9 +147,11 @@ public:
         ado::Connection connection;
         try {
             if (!l.given) vb::raise(ado::errLoginFailed, QStringLiteral("No log-on information for table %1.").arg(table.Name()));
-            connection.Open(QStringLiteral("Provider=SQLOLEDB.8;User ID=%1;Password=%2;Persist Security Info=False;"
-                                           "Initial Catalog=%3;Data Source=%4")
-                                .arg(l.user, l.password, l.database, l.server));
+            // User and password go beside the string, so that no character of theirs can break it.
+            connection.Open(QStringLiteral("Provider=SQLOLEDB.8;Persist Security Info=False;Initial Catalog=%1;"
+                                           "Data Source=%2")
+                                .arg(l.database, l.server),
+                            l.user, l.password);
         } catch (const vb::Error& e) {
             fail(errLogonFailed, QStringLiteral("Logon failed.\nDetails: %1").arg(scrub(e.description(), l.password)));
         }

@@ -175,6 +175,7 @@ public:
             at_ = subreportLine;
             error(QStringLiteral("subreport %1 has no \"end subreport\"").arg(section->name));
         }
+        checkFormats();
         requireLayout(def_.main, -1);
         checkLayouts();
         return std::move(def_);
@@ -241,16 +242,9 @@ private:
         if (words.size() < 3) expectWords(words, 3);
         const QString target = words[1];
         const QStringList parts = target.split(QLatin1Char('.'));
-        if (parts.size() == 1) {
-            if (!hasParameter(s, checkedName(parts[0])))
-                error(QStringLiteral("format names parameter %1, which is not declared").arg(target));
-        } else if (parts.size() == 2) {
-            checkedName(parts[1]);
-            if (!findTable(s, checkedName(parts[0])))
-                error(QStringLiteral("format names table %1, which is not declared").arg(parts[0]));
-        } else {
-            error(QStringLiteral("\"%1\" is not a parameter or Table.Column").arg(target));
-        }
+        if (parts.size() > 2) error(QStringLiteral("\"%1\" is not a parameter or Table.Column").arg(target));
+        for (const QString& part : parts) checkedName(part);
+        pendingFormats_.push_back({&s == &def_.main ? -1 : int(def_.subreports.size()) - 1, parts, at_});  // checked once the section is complete
         ValueFormat f;
         const QString kind = words[2].toLower();
         if (kind == QLatin1String("date") || kind == QLatin1String("time")) {
@@ -320,7 +314,10 @@ private:
 
     void requireLayout(const SectionDef& s, int line) {
         if (s.layoutLine) return;
-        if (line < 0) errorAt(fileName_, lines_.size(), QStringLiteral("the report has no layout"));
+        if (line < 0) {
+            const int last = int(lines_.size()) - (lines_.last().trimmed().isEmpty() ? 1 : 0);
+            errorAt(fileName_, qMax(1, last), QStringLiteral("the report has no layout"));
+        }
         at_ = line;
         error(QStringLiteral("subreport %1 has no layout").arg(s.name));
     }
@@ -409,6 +406,18 @@ private:
         def_.partials.insert(key, text);
     }
 
+    // Formats may come before the parameters and tables they name.
+    void checkFormats() {
+        for (const PendingFormat& f : pendingFormats_) {
+            at_ = f.line;
+            const SectionDef* section = f.section < 0 ? &def_.main : &def_.subreports[std::size_t(f.section)];
+            if (f.parts.size() == 1 && !hasParameter(*section, f.parts[0]))
+                error(QStringLiteral("format names parameter %1, which is not declared").arg(f.parts[0]));
+            if (f.parts.size() == 2 && !findTable(*section, f.parts[0]))
+                error(QStringLiteral("format names table %1, which is not declared").arg(f.parts[0]));
+        }
+    }
+
     void checkLayouts() {
         QSet<QString> visiting;
         checkMustache(def_.main.layout, fileName_, def_.main.layoutLine, true, visiting);
@@ -420,6 +429,12 @@ private:
     QStringList lines_;
     int at_ = 0;
     TemplateDef def_;
+    struct PendingFormat {
+        int section;  // -1 for the main report, else the subreport's index
+        QStringList parts;
+        int line;
+    };
+    std::vector<PendingFormat> pendingFormats_;
 };
 
 }  // namespace
