@@ -4,6 +4,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <cmath>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -136,14 +138,33 @@ QString reserveSpoolFile(const QString& folder, const QString& baseName) {
 
 namespace {
 
-// One connection per distinct log-on within a run, as the runtime logs each table on.
-class Connections {
+// Connections by log-on. Like the provider's session pooling, a connection that logged on stays
+// open for a minute after its last use and serves the next run with the same log-on values, so
+// printing one report after another does not pay for the log-in check each time. The pool's key
+// is a digest of the values: the password is kept by the table that was given it, nowhere else.
+class ConnectionPool {
 public:
-    ado::Connection& forTable(const DatabaseTable& table) {
+    static ConnectionPool& instance() {
+        static ConnectionPool pool;
+        return pool;
+    }
+
+    ado::Connection acquire(const DatabaseTable& table) {
         const LogOnInfo& l = table.logOnInfo();
-        const QString key = QStringList{l.server, l.database, l.user, l.password}.join(QChar(0));
-        auto it = open_.find(key);
-        if (it != open_.end()) return it.value();
+        QCryptographicHash digest(QCryptographicHash::Sha256);
+        for (const QString& part : {l.server, l.database, l.user, l.password}) {
+            digest.addData(part.toUtf8());
+            digest.addData(QByteArrayView("\0", 1));
+        }
+        const QByteArray key = digest.result();
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        for (auto it = idle_.begin(); it != idle_.end();)
+            it = now - it->lastUsed > kIdleMs ? idle_.erase(it) : std::next(it);
+        auto it = idle_.find(key);
+        if (it != idle_.end()) {
+            it->lastUsed = now;
+            return it->connection;
+        }
         ado::Connection connection;
         try {
             if (!l.given) vb::raise(ado::errLoginFailed, QStringLiteral("No log-on information for table %1.").arg(table.Name()));
@@ -155,7 +176,17 @@ public:
         } catch (const vb::Error& e) {
             fail(errLogonFailed, QStringLiteral("Logon failed.\nDetails: %1").arg(scrub(e.description(), l.password)));
         }
-        return open_.insert(key, connection).value();
+        idle_.insert(key, Entry{connection, now});
+        return connection;
+    }
+
+    // A connection whose statement failed is not offered again.
+    void discard(const ado::Connection& connection) {
+        for (auto it = idle_.begin(); it != idle_.end(); ++it)
+            if (it->connection.sameAs(connection)) {
+                idle_.erase(it);
+                return;
+            }
     }
 
     static QString scrub(QString text, const QString& password) {
@@ -164,7 +195,12 @@ public:
     }
 
 private:
-    QHash<QString, ado::Connection> open_;
+    static constexpr qint64 kIdleMs = 60 * 1000;
+    struct Entry {
+        ado::Connection connection;
+        qint64 lastUsed;
+    };
+    QHash<QByteArray, Entry> idle_;
 };
 
 std::string utf8(const QString& s) { return s.toStdString(); }
@@ -284,20 +320,20 @@ private:
         QString unknown;
         const QString sql = rewriteQuery(def.query, names, &unknown);
         Q_UNUSED(section);
-        ado::Connection& connection = connections_.forTable(table);
+        ado::Connection connection = ConnectionPool::instance().acquire(table);
         try {
             // The runtime's own reading: straight to the session, outside the component's statement trace.
             return connection.session().execute(ado::rewriteTSql(sql), values);
         } catch (const vb::Error& e) {
+            ConnectionPool::instance().discard(connection);
             fail(errQueryFailed, QStringLiteral("Failed to read table %1 of %2 (line %3): %4")
                                      .arg(table.Name(), def_.fileName)
                                      .arg(def.queryLine)
-                                     .arg(Connections::scrub(e.description(), table.logOnInfo().password)));
+                                     .arg(ConnectionPool::scrub(e.description(), table.logOnInfo().password)));
         }
     }
 
     const TemplateDef& def_;
-    Connections connections_;
 };
 
 }  // namespace
