@@ -38,9 +38,11 @@ void setUp(World& w) {
                                               ('R-1', 'Urea', '< 1.2', 'mmol/L', '2024-01-05 15:25:00');
         insert into tbLabExamReagent values ('GLU', 'Glucose oxidase', 1.5), ('GLU', 'Buffer', 0.25);
     )"));
-    ado::server::runScript(w.server, QStringLiteral("Patient_Data"), QStringLiteral(
-        "create table tbPatient (HospNum text primary key, LastName text, FirstName text, Sex text);"
-        "insert into tbPatient values ('H-1', 'DELA CRUZ', 'JUAN', 'M');"));
+    ado::server::runScript(
+        w.server, QStringLiteral("Patient_Data"),
+        QStringLiteral(
+            "create table tbPatient (HospNum text primary key, LastName text, FirstName text, Sex text);"
+            "insert into tbPatient values ('H-1', 'DELA CRUZ', 'JUAN', 'M');"));
     ado::server::addLogin(w.server, QStringLiteral("bench"), QStringLiteral("bench-pw"));
 }
 
@@ -48,16 +50,19 @@ void logOn(report::Report& r) {
     for (const report::DatabaseTablePtr& t : r.Database().Tables()) {
         const qsizetype dot = t->Location().indexOf(QLatin1Char('.'));
         if (dot >= 0) t->setLocation(QStringLiteral("LABORATORY") + t->Location().mid(dot));
-        t->SetLogOnInfo(world->server, QStringLiteral("LABORATORY"), QStringLiteral("bench"), QStringLiteral("bench-pw"));
+        t->SetLogOnInfo(world->server, QStringLiteral("LABORATORY"), QStringLiteral("bench"),
+                        QStringLiteral("bench-pw"));
     }
 }
 
 report::ReportPtr openSample() {
-    report::ReportPtr r = report::Application(world->app).OpenReport(world->app + QStringLiteral("\\Sample.rpt"), 1);
+    report::ReportPtr r =
+        report::Application(world->app).OpenReport(world->app + QStringLiteral("\\Sample.rpt"), 1);
     r->setReportTitle(QStringLiteral("GENERAL HOSPITAL"));
     logOn(*r);
-    const com::Variant values[] = {QStringLiteral("12 Rizal Ave"), QStringLiteral("R-1"), vb::Date::fromParts(2024, 1, 6),
-                                   QStringLiteral("M. Santos, RMT"), QStringLiteral("J. Reyes, MD")};
+    const com::Variant values[] = {QStringLiteral("12 Rizal Ave"), QStringLiteral("R-1"),
+                                   vb::Date::fromParts(2024, 1, 6), QStringLiteral("M. Santos, RMT"),
+                                   QStringLiteral("J. Reyes, MD")};
     int i = 0;
     for (const report::ParameterFieldPtr& f : r->ParameterFields()) f->AddCurrentValue(values[i++]);
     const report::ReportPtr sub = r->OpenSubreport(QStringLiteral("Reagents"));

@@ -1,16 +1,12 @@
 #include "platform/report/Render.h"
 
-#include <kainjow/mustache.hpp>
-
 #include <QAbstractTextDocumentLayout>
-#include <cmath>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
-#include <QLocale>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPrinter>
@@ -20,12 +16,14 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <kainjow/mustache.hpp>
 
 #include "platform/ado/Connection.h"
 #include "platform/ado/Dialect.h"
 #include "platform/ado/Engine.h"
 #include "platform/report/Errors.h"
 #include "platform/report/Runtime.h"
+#include "platform/vb/Format.h"
 
 namespace report {
 
@@ -36,32 +34,31 @@ namespace mu = kainjow::mustache;
 namespace {
 
 // A date from a Date value or a text as SQLite keeps dates ("2024-01-05 15:20:00") or VB writes them.
-QDateTime dateTimeOf(const com::Variant& value) {
+com::Variant dateOf(const com::Variant& value) {
     if (value.type() == com::VarType::String) {
         const QString text = value.toString().trimmed();
         QDateTime dt = QDateTime::fromString(text, Qt::ISODate);
         if (!dt.isValid()) dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (dt.isValid()) return dt;
+        if (dt.isValid()) return vb::Date::fromQDateTime(dt);
     }
-    return value.toDate().toQDateTime();
+    return value.toDate();
 }
 
 }  // namespace
 
 QString formatValue(const com::Variant& value, const ValueFormat& format) {
     if (value.isNull() || value.isEmpty() || value.isMissing()) return {};
-    const QLocale us(QLocale::English, QLocale::UnitedStates);
     switch (format.kind) {
-        case FormatKind::Plain: return value.toText();
-        case FormatKind::Date: return us.toString(dateTimeOf(value).date(), QStringLiteral("MM/dd/yyyy"));
-        case FormatKind::Time: return us.toString(dateTimeOf(value).time(), QStringLiteral("hh:mm AP"));
-        case FormatKind::Number: {
-            // Half away from zero, as VB's Format rounds.
-            const double v = value.toDouble();
-            const double scale = std::pow(10.0, format.decimals);
-            const double rounded = std::round(std::abs(v) * scale + 1e-9) / scale;
-            return QString::number(v < 0 ? -rounded : rounded, 'f', format.decimals);
-        }
+        case FormatKind::Plain:
+            return value.toText();
+        case FormatKind::Date:
+            return vb::Format(dateOf(value), QStringLiteral("mm/dd/yyyy"));
+        case FormatKind::Time:
+            return vb::Format(dateOf(value), QStringLiteral("hh:mm AM/PM"));
+        case FormatKind::Number:
+            return vb::Format(value, format.decimals
+                                         ? QStringLiteral("0.") + QString(format.decimals, QLatin1Char('0'))
+                                         : QStringLiteral("0"));
     }
     return value.toText();
 }
@@ -126,7 +123,8 @@ QString reserveSpoolFile(const QString& folder, const QString& baseName) {
     if (!QDir().mkpath(folder)) fail(errPrintFailed, QStringLiteral("Cannot create the spool folder."));
     const QDir dir(folder);
     for (int n = 1; n < 1000000; ++n) {
-        const QString path = dir.filePath(QStringLiteral("%1-%2.pdf").arg(baseName).arg(n, 4, 10, QLatin1Char('0')));
+        const QString path =
+            dir.filePath(QStringLiteral("%1-%2.pdf").arg(baseName).arg(n, 4, 10, QLatin1Char('0')));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path;  // taken atomically
         if (!file.exists()) break;
@@ -167,14 +165,18 @@ public:
         }
         ado::Connection connection;
         try {
-            if (!l.given) vb::raise(ado::errLoginFailed, QStringLiteral("No log-on information for table %1.").arg(table.Name()));
+            if (!l.given)
+                vb::raise(ado::errLoginFailed,
+                          QStringLiteral("No log-on information for table %1.").arg(table.Name()));
             // User and password go beside the string, so that no character of theirs can break it.
-            connection.Open(QStringLiteral("Provider=SQLOLEDB.8;Persist Security Info=False;Initial Catalog=%1;"
-                                           "Data Source=%2")
-                                .arg(l.database, l.server),
-                            l.user, l.password);
+            connection.Open(
+                QStringLiteral("Provider=SQLOLEDB.8;Persist Security Info=False;Initial Catalog=%1;"
+                               "Data Source=%2")
+                    .arg(l.database, l.server),
+                l.user, l.password);
         } catch (const vb::Error& e) {
-            fail(errLogonFailed, QStringLiteral("Logon failed.\nDetails: %1").arg(scrub(e.description(), l.password)));
+            fail(errLogonFailed,
+                 QStringLiteral("Logon failed.\nDetails: %1").arg(scrub(e.description(), l.password)));
         }
         idle_.insert(key, Entry{connection, now});
         return connection;
@@ -248,7 +250,8 @@ public:
             mu::data subData = sectionData(sub);
             for (auto it = def_.partials.cbegin(); it != def_.partials.cend(); ++it) {
                 const std::string text = utf8(withPartialNames(it.value()));
-                subData.set(utf8(QStringLiteral("partial:") + it.key()), mu::partial{[text] { return text; }});
+                subData.set(utf8(QStringLiteral("partial:") + it.key()),
+                            mu::partial{[text] { return text; }});
             }
             html.replace(marker, expand(sectionOf(sub).layout, subData));
         }
@@ -264,7 +267,8 @@ private:
         mu::mustache tmpl{utf8(withPartialNames(layout))};
         const std::string out = tmpl.is_valid() ? tmpl.render(data) : std::string();
         if (!tmpl.is_valid())
-            fail(errTemplateSyntax, QStringLiteral("%1: %2").arg(def_.fileName, QString::fromStdString(tmpl.error_message())));
+            fail(errTemplateSyntax,
+                 QStringLiteral("%1: %2").arg(def_.fileName, QString::fromStdString(tmpl.error_message())));
         return QString::fromStdString(out);
     }
 
@@ -286,7 +290,8 @@ private:
             for (const auto& values : rows.values) {
                 mu::data row{mu::data::type::object};
                 for (int c = 0; c < rows.columns.size(); ++c) {
-                    const ValueFormat f = formatFor(section, table.Name() + QLatin1Char('.') + rows.columns[c]);
+                    const ValueFormat f =
+                        formatFor(section, table.Name() + QLatin1Char('.') + rows.columns[c]);
                     row.set(utf8(rows.columns[c]), utf8(formatValue(values[std::size_t(c)], f)));
                 }
                 list.push_back(row);
@@ -296,27 +301,27 @@ private:
         return data;
     }
 
-    ado::Rows fetch(const Report& r, const SectionDef& section, const TableDef& def, const DatabaseTable& table) {
+    ado::Rows fetch(const Report& r, const SectionDef& section, const TableDef& def,
+                    const DatabaseTable& table) {
         QList<com::Variant> values;
         const auto& fields = r.ParameterFields();
         const auto& tables = r.Database().Tables();
-        const QueryNames names{
-            [&](const QString& name) {
-                for (const ParameterFieldPtr& f : fields)
-                    if (f->Name().compare(name, Qt::CaseInsensitive) == 0) {
-                        values << f->CurrentValue();
-                        return true;
-                    }
-                return false;
-            },
-            [&](const QString& name, QString& replacement) {
-                for (const DatabaseTablePtr& t : tables)
-                    if (t->Name().compare(name, Qt::CaseInsensitive) == 0) {
-                        replacement = t->Location();
-                        return true;
-                    }
-                return false;
-            }};
+        const QueryNames names{[&](const QString& name) {
+                                   for (const ParameterFieldPtr& f : fields)
+                                       if (f->Name().compare(name, Qt::CaseInsensitive) == 0) {
+                                           values << f->CurrentValue();
+                                           return true;
+                                       }
+                                   return false;
+                               },
+                               [&](const QString& name, QString& replacement) {
+                                   for (const DatabaseTablePtr& t : tables)
+                                       if (t->Name().compare(name, Qt::CaseInsensitive) == 0) {
+                                           replacement = t->Location();
+                                           return true;
+                                       }
+                                   return false;
+                               }};
         QString unknown;
         const QString sql = rewriteQuery(def.query, names, &unknown);
         Q_UNUSED(section);
@@ -326,10 +331,11 @@ private:
             return connection.session().execute(ado::rewriteTSql(sql), values);
         } catch (const vb::Error& e) {
             ConnectionPool::instance().discard(connection);
-            fail(errQueryFailed, QStringLiteral("Failed to read table %1 of %2 (line %3): %4")
-                                     .arg(table.Name(), def_.fileName)
-                                     .arg(def.queryLine)
-                                     .arg(ConnectionPool::scrub(e.description(), table.logOnInfo().password)));
+            fail(errQueryFailed,
+                 QStringLiteral("Failed to read table %1 of %2 (line %3): %4")
+                     .arg(table.Name(), def_.fileName)
+                     .arg(def.queryLine)
+                     .arg(ConnectionPool::scrub(e.description(), table.logOnInfo().password)));
         }
     }
 

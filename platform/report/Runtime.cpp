@@ -22,10 +22,14 @@ QString& spoolFolderSetting() {
 
 QString typeName(ValueType type) {
     switch (type) {
-        case ValueType::Text: return QStringLiteral("text");
-        case ValueType::Number: return QStringLiteral("number");
-        case ValueType::Date: return QStringLiteral("date");
-        case ValueType::Boolean: return QStringLiteral("boolean");
+        case ValueType::Text:
+            return QStringLiteral("text");
+        case ValueType::Number:
+            return QStringLiteral("number");
+        case ValueType::Date:
+            return QStringLiteral("date");
+        case ValueType::Boolean:
+            return QStringLiteral("boolean");
     }
     return {};
 }
@@ -44,13 +48,19 @@ void ParameterField::AddCurrentValue(const com::Variant& value) {
             vb::raise(vb::errTypeMismatch);
         } else {
             switch (type_) {
-                case ValueType::Text: converted = value.toString(); break;
+                case ValueType::Text:
+                    converted = value.toString();
+                    break;
                 case ValueType::Number:
                     if (!value.isNumeric()) vb::raise(vb::errTypeMismatch);
                     converted = value.toDouble();
                     break;
-                case ValueType::Date: converted = value.toDate(); break;
-                case ValueType::Boolean: converted = value.toBool(); break;
+                case ValueType::Date:
+                    converted = value.toDate();
+                    break;
+                case ValueType::Boolean:
+                    converted = value.toBool();
+                    break;
             }
         }
     } catch (const vb::Error&) {
@@ -84,7 +94,8 @@ Report::Report(std::shared_ptr<const TemplateDef> def, const SectionDef& section
 
 ReportPtr Report::create(std::shared_ptr<const TemplateDef> def) {
     ReportPtr main(new Report(def, def->main, nullptr));
-    for (const SectionDef& s : def->subreports) main->subreports_.push_back(ReportPtr(new Report(def, s, main.get())));
+    for (const SectionDef& s : def->subreports)
+        main->subreports_.push_back(ReportPtr(new Report(def, s, main.get())));
     return main;
 }
 
@@ -109,7 +120,8 @@ QString spoolFolder() {
     const QString env = qEnvironmentVariable("QUILLET_SPOOL_DIR");
     if (!env.isEmpty()) return env;
     if (!spoolFolderSetting().isEmpty()) return spoolFolderSetting();
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/quillet/spool");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/quillet/spool");
 }
 
 void setSpoolFolder(const QString& folder) { spoolFolderSetting() = folder; }

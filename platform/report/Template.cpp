@@ -1,12 +1,11 @@
 #include "platform/report/Template.h"
 
-#include <kainjow/mustache.hpp>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <kainjow/mustache.hpp>
 
 #include "platform/report/Errors.h"
 
@@ -59,7 +58,8 @@ QString rewriteQuery(const QString& query, const QueryNames& names, QString* unk
     while (i < n) {
         const QChar c = query[i];
         // Literals, quoted names and comments are copied as they are.
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('[') || c == QLatin1Char('`')) {
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('[') ||
+            c == QLatin1Char('`')) {
             const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
             int j = i + 1;
             while (j < n) {
@@ -244,7 +244,8 @@ private:
         const QStringList parts = target.split(QLatin1Char('.'));
         if (parts.size() > 2) error(QStringLiteral("\"%1\" is not a parameter or Table.Column").arg(target));
         for (const QString& part : parts) checkedName(part);
-        pendingFormats_.push_back({&s == &def_.main ? -1 : int(def_.subreports.size()) - 1, parts, at_});  // checked once the section is complete
+        pendingFormats_.push_back({&s == &def_.main ? -1 : int(def_.subreports.size()) - 1, parts,
+                                   at_});  // checked once the section is complete
         ValueFormat f;
         const QString kind = words[2].toLower();
         if (kind == QLatin1String("date") || kind == QLatin1String("time")) {
@@ -390,12 +391,15 @@ private:
     void partial(const QString& name, const QString& file, int line, bool mayHoldSubreports,
                  QSet<QString>& visiting) {
         if (def_.subreport(name)) {
-            if (!mayHoldSubreports) errorAt(file, line, QStringLiteral("subreport %1 placed outside the main layout").arg(name));
+            if (!mayHoldSubreports)
+                errorAt(file, line, QStringLiteral("subreport %1 placed outside the main layout").arg(name));
             return;
         }
-        if (!nameRe().match(name).hasMatch()) errorAt(file, line, QStringLiteral("bad partial name \"%1\"").arg(name));
+        if (!nameRe().match(name).hasMatch())
+            errorAt(file, line, QStringLiteral("bad partial name \"%1\"").arg(name));
         const QString key = name.toLower();
-        if (visiting.contains(key)) errorAt(file, line, QStringLiteral("partial %1 includes itself").arg(name));
+        if (visiting.contains(key))
+            errorAt(file, line, QStringLiteral("partial %1 includes itself").arg(name));
         if (def_.partials.contains(key)) return;
         QString text, partialFile;
         if (!loadPartial_ || !loadPartial_(name, text, partialFile))
@@ -421,7 +425,8 @@ private:
     void checkLayouts() {
         QSet<QString> visiting;
         checkMustache(def_.main.layout, fileName_, def_.main.layoutLine, true, visiting);
-        for (const SectionDef& s : def_.subreports) checkMustache(s.layout, fileName_, s.layoutLine, false, visiting);
+        for (const SectionDef& s : def_.subreports)
+            checkMustache(s.layout, fileName_, s.layoutLine, false, visiting);
     }
 
     QString fileName_;

@@ -25,8 +25,8 @@ struct ParameterDef {
 
 struct TableDef {
     QString name;
-    QString location;  // as the template declares it, e.g. "LABORATORY.dbo.tbLabLogbook"
-    QString query;     // SQLite SQL; @Param binds a parameter, $Table stands for a table's location
+    QString location;   // as the template declares it, e.g. "LABORATORY.dbo.tbLabLogbook"
+    QString query;      // SQLite SQL; @Param binds a parameter, $Table stands for a table's location
     int queryLine = 0;  // the file line of the query's first line
 };
 

@@ -27,25 +27,45 @@ const com::ClassInfo& Viewer::info() {
         "ICrystalReportViewer",
         {},
         {
-            {"ReportSource", com::PropertyGet, 250, {}, "Object",
+            {"ReportSource",
+             com::PropertyGet,
+             250,
+             {},
+             "Object",
              [](com::Object& o, std::span<Variant>) -> Variant {
                  return com::ObjectPtr(self(o).ReportSource());
              }},
-            {"ReportSource", com::PropertyPut, 250, {{"Value", "Object"}}, {},
+            {"ReportSource",
+             com::PropertyPut,
+             250,
+             {{"Value", "Object"}},
+             {},
              [](com::Object& o, std::span<Variant> args) -> Variant {
                  self(o).setReportSource(std::dynamic_pointer_cast<Report>(args[0].toObject()));
                  return {};
              }},
-            {"ReportSource", com::PropertyPutRef, 250, {{"Value", "Object"}}, {},
+            {"ReportSource",
+             com::PropertyPutRef,
+             250,
+             {{"Value", "Object"}},
+             {},
              [](com::Object& o, std::span<Variant> args) -> Variant {
                  self(o).setReportSource(std::dynamic_pointer_cast<Report>(args[0].toObject()));
                  return {};
              }},
             {"DisplayGroupTree", com::PropertyGet, 251, {}, "Boolean", com::bind(&Viewer::DisplayGroupTree)},
-            {"DisplayGroupTree", com::PropertyPut, 251, {{"Value", "Boolean"}}, {},
+            {"DisplayGroupTree",
+             com::PropertyPut,
+             251,
+             {{"Value", "Boolean"}},
+             {},
              com::bind(&Viewer::setDisplayGroupTree)},
             {"EnableGroupTree", com::PropertyGet, 253, {}, "Boolean", com::bind(&Viewer::EnableGroupTree)},
-            {"EnableGroupTree", com::PropertyPut, 253, {{"Value", "Boolean"}}, {},
+            {"EnableGroupTree",
+             com::PropertyPut,
+             253,
+             {{"Value", "Boolean"}},
+             {},
              com::bind(&Viewer::setEnableGroupTree)},
             {"ViewReport", com::Method, 265, {}, {}, com::bind(&Viewer::ViewReport)},
             {"PrintReport", com::Method, 352, {}, {}, com::bind(&Viewer::PrintReport)},

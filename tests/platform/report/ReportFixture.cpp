@@ -22,7 +22,8 @@ void ReportTest::SetUp() {
     QDir().mkpath(appFolder() + QStringLiteral("/_partials"));
     copyFile(source.filePath(QStringLiteral("Sample.rpt")), appFolder() + QStringLiteral("/Sample.rpt"));
     for (const QString& p : QDir(source.filePath(QStringLiteral("_partials"))).entryList(QDir::Files))
-        copyFile(source.filePath(QStringLiteral("_partials/") + p), appFolder() + QStringLiteral("/_partials/") + p);
+        copyFile(source.filePath(QStringLiteral("_partials/") + p),
+                 appFolder() + QStringLiteral("/_partials/") + p);
     qputenv("QUILLET_SPOOL_DIR", spool().toUtf8());
 
     ado::server::create(serverFolder());

@@ -119,7 +119,8 @@ TEST_F(ReportTest, WrongLogOnFailsWithoutShowingThePassword) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        const ReportPtr r = Application(appFolder()).OpenReport(appFolder() + QStringLiteral("\\Sample.rpt"), 1);
+        const ReportPtr r =
+            Application(appFolder()).OpenReport(appFolder() + QStringLiteral("\\Sample.rpt"), 1);
         logOn(*r, c.server, c.password);
         try {
             r->render();
@@ -199,9 +200,9 @@ TEST_F(ReportTest, SampleRendersOnePageWithItsRows) {
     fill(*sub, {QStringLiteral("GLU")});
     const QStringList pages = pageTexts(*r->render());
     ASSERT_EQ(pages.size(), 1);
-    for (const char* expected : {"GENERAL HOSPITAL", "12 Rizal Ave", "DELA CRUZ, JUAN", "Released: 01/06/2024",
-                                 "Sample submitted 01/05/2024", "Glucose", "03:20 PM", "09:05 AM",
-                                 "M. Santos, RMT", "J. Reyes, MD"})
+    for (const char* expected :
+         {"GENERAL HOSPITAL", "12 Rizal Ave", "DELA CRUZ, JUAN", "Released: 01/06/2024",
+          "Sample submitted 01/05/2024", "Glucose", "03:20 PM", "09:05 AM", "M. Santos, RMT", "J. Reyes, MD"})
         EXPECT_TRUE(pages[0].contains(QLatin1String(expected))) << expected;
     EXPECT_FALSE(pages[0].contains(QLatin1String("not mine")));
 }
@@ -216,8 +217,8 @@ TEST_F(ReportTest, PrintOutWritesNumberedPdfsIntoTheSpool) {
     EXPECT_EQ(first, QDir(spool()).filePath(QStringLiteral("Sample-0001.pdf")));
     EXPECT_EQ(r->PrintOut(false), QDir(spool()).filePath(QStringLiteral("Sample-0002.pdf")));
     const QString text = pdfText(first);
-    for (const char* expected : {"GENERAL HOSPITAL", "12 Rizal Ave", "R-1001", "01/06/2024", "DELA CRUZ, JUAN",
-                                 "Glucose", "< 1.2", "<b>x</b>", "mmol/L"})
+    for (const char* expected : {"GENERAL HOSPITAL", "12 Rizal Ave", "R-1001", "01/06/2024",
+                                 "DELA CRUZ, JUAN", "Glucose", "< 1.2", "<b>x</b>", "mmol/L"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
     EXPECT_THROW(r->OpenSubreport(QStringLiteral("Reagents"))->PrintOut(), vb::Error);
 }

@@ -1,8 +1,9 @@
+#include "platform/report/Template.h"
+
 #include <gtest/gtest.h>
 
 #include "ReportFixture.h"
 #include "platform/report/Errors.h"
-#include "platform/report/Template.h"
 
 namespace report::testing {
 namespace {
@@ -20,21 +21,26 @@ struct GrammarCase {
 
 TEST_F(ReportTest, GrammarErrorsNameTheFileAndLine) {
     const GrammarCase cases[] = {
-        {"triple tag", withLayout(QStringLiteral("<p>ok</p>\n<p>{{{A}}}</p>")), "Bad.rpt(5): only escaped tags"},
+        {"triple tag", withLayout(QStringLiteral("<p>ok</p>\n<p>{{{A}}}</p>")),
+         "Bad.rpt(5): only escaped tags"},
         {"ampersand tag", withLayout(QStringLiteral("{{& A}}")), "Bad.rpt(4): only escaped tags"},
         {"delimiter change", withLayout(QStringLiteral("{{=<% %>=}}")), "Bad.rpt(4): tag delimiters"},
         {"unclosed section", withLayout(QStringLiteral("\n{{#A}}open")), "Bad.rpt(5): Unclosed section"},
-        {"unknown partial", withLayout(QStringLiteral("{{> nowhere}}")), "Bad.rpt(4): no partial or subreport"},
+        {"unknown partial", withLayout(QStringLiteral("{{> nowhere}}")),
+         "Bad.rpt(4): no partial or subreport"},
         {"unknown directive", QStringLiteral("parameter A text\nsize 3\n"), "Bad.rpt(2): unknown directive"},
         {"bad type", QStringLiteral("# c\nparameter A money\n"), "Bad.rpt(2): unknown parameter type"},
-        {"twice", QStringLiteral("parameter A text\nparameter a date\n"), "Bad.rpt(2): parameter a is declared twice"},
+        {"twice", QStringLiteral("parameter A text\nparameter a date\n"),
+         "Bad.rpt(2): parameter a is declared twice"},
         {"undeclared parameter",
-         QStringLiteral("parameter A text\ntable T LABORATORY.dbo.t\nselect 1 from $T where x = @B\nend table\n"),
+         QStringLiteral(
+             "parameter A text\ntable T LABORATORY.dbo.t\nselect 1 from $T where x = @B\nend table\n"),
          "Bad.rpt(2): query of table T uses @B"},
-        {"no end table", QStringLiteral("table T x.dbo.t\nselect 1\n"), "Bad.rpt(1): \"table\" has no \"end table\""},
+        {"no end table", QStringLiteral("table T x.dbo.t\nselect 1\n"),
+         "Bad.rpt(1): \"table\" has no \"end table\""},
         {"no layout", QStringLiteral("parameter A text\n"), "Bad.rpt(1): the report has no layout"},
-        {"nested subreport",
-         QStringLiteral("subreport S\nsubreport T\n"), "Bad.rpt(2): a subreport cannot hold a subreport"},
+        {"nested subreport", QStringLiteral("subreport S\nsubreport T\n"),
+         "Bad.rpt(2): a subreport cannot hold a subreport"},
         {"bad format target", QStringLiteral("format T.c date\n"), "Bad.rpt(1): format names table T"},
     };
     for (const GrammarCase& c : cases) {
@@ -45,7 +51,8 @@ TEST_F(ReportTest, GrammarErrorsNameTheFileAndLine) {
             ADD_FAILURE() << "opened";
         } catch (const vb::Error& e) {
             EXPECT_EQ(e.number(), errTemplateSyntax);
-            EXPECT_TRUE(e.description().startsWith(QLatin1String(c.expected))) << e.description().toStdString();
+            EXPECT_TRUE(e.description().startsWith(QLatin1String(c.expected)))
+                << e.description().toStdString();
         }
     }
 }
@@ -57,7 +64,8 @@ TEST_F(ReportTest, PartialBreakingTheGrammarIsNamed) {
         Application(appFolder()).OpenReport(appFolder() + QStringLiteral("/P.rpt"));
         ADD_FAILURE() << "opened";
     } catch (const vb::Error& e) {
-        EXPECT_EQ(e.description(), QStringLiteral("_partials/loud.mustache(2): only escaped tags {{ }} are allowed"));
+        EXPECT_EQ(e.description(),
+                  QStringLiteral("_partials/loud.mustache(2): only escaped tags {{ }} are allowed"));
     }
 }
 
@@ -87,7 +95,8 @@ TEST_F(ReportTest, TemplateFoundWhateverTheCaseButNeverOutsideTheFolder) {
         }
     }
     // A path that leaves the folder altogether.
-    EXPECT_THROW(Application(appFolder()).OpenReport(serverFolder() + QStringLiteral("/LABORATORY.db")), vb::Error);
+    EXPECT_THROW(Application(appFolder()).OpenReport(serverFolder() + QStringLiteral("/LABORATORY.db")),
+                 vb::Error);
 }
 
 TEST(QueryRewrite, BindsNamesOutsideLiteralsAndComments) {
@@ -102,8 +111,11 @@ TEST(QueryRewrite, BindsNamesOutsideLiteralsAndComments) {
                            }};
     QString unknown;
     const QString sql = rewriteQuery(
-        QStringLiteral("select '@x $y', [@z] from $Log -- @c\nwhere a = @A and b = @B or c = @A"), names, &unknown);
-    EXPECT_EQ(sql, QStringLiteral("select '@x $y', [@z] from LABORATORY.dbo.tbLog -- @c\nwhere a = ? and b = ? or c = ?"));
+        QStringLiteral("select '@x $y', [@z] from $Log -- @c\nwhere a = @A and b = @B or c = @A"), names,
+        &unknown);
+    EXPECT_EQ(sql,
+              QStringLiteral(
+                  "select '@x $y', [@z] from LABORATORY.dbo.tbLog -- @c\nwhere a = ? and b = ? or c = ?"));
     EXPECT_EQ(bound, (QStringList{"A", "B", "A"}));
     EXPECT_TRUE(unknown.isEmpty());
 }

@@ -1,3 +1,5 @@
+#include "platform/report/Viewer.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -5,7 +7,6 @@
 #include <QToolButton>
 
 #include "ReportFixture.h"
-#include "platform/report/Viewer.h"
 
 namespace report::testing {
 namespace {
