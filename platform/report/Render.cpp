@@ -285,7 +285,7 @@ private:
         const auto& tables = r.Database().Tables();
         for (std::size_t i = 0; i < tables.size(); ++i) {
             const DatabaseTable& table = *tables[i];
-            const ado::Rows rows = fetch(r, section, section.tables[i], table);
+            const ado::Rows rows = fetch(r, section.tables[i], table);
             mu::data list{mu::data::type::list};
             for (const auto& values : rows.values) {
                 mu::data row{mu::data::type::object};
@@ -301,8 +301,16 @@ private:
         return data;
     }
 
-    ado::Rows fetch(const Report& r, const SectionDef& section, const TableDef& def,
-                    const DatabaseTable& table) {
+    // A location goes into the query's text, so it may only be a table name with its qualifiers.
+    QString checkedLocation(const DatabaseTable& t) const {
+        static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z0-9_]*){0,2}$"));
+        if (!re.match(t.Location()).hasMatch())
+            fail(errQueryFailed, QStringLiteral("Table %1 of %2 has an invalid location: %3")
+                                     .arg(t.Name(), def_.fileName, t.Location()));
+        return t.Location();
+    }
+
+    ado::Rows fetch(const Report& r, const TableDef& def, const DatabaseTable& table) {
         QList<com::Variant> values;
         const auto& fields = r.ParameterFields();
         const auto& tables = r.Database().Tables();
@@ -317,14 +325,13 @@ private:
                                [&](const QString& name, QString& replacement) {
                                    for (const DatabaseTablePtr& t : tables)
                                        if (t->Name().compare(name, Qt::CaseInsensitive) == 0) {
-                                           replacement = t->Location();
+                                           replacement = checkedLocation(*t);
                                            return true;
                                        }
                                    return false;
                                }};
         QString unknown;
         const QString sql = rewriteQuery(def.query, names, &unknown);
-        Q_UNUSED(section);
         ado::Connection connection = ConnectionPool::instance().acquire(table);
         try {
             // The runtime's own reading: straight to the session, outside the component's statement trace.
