@@ -107,7 +107,7 @@ end layout
     const QString text = plainText(*r);
     EXPECT_TRUE(text.contains(QLatin1String("R-1001")));
     EXPECT_TRUE(text.contains(QLatin1String("n=1")));
-    // A location is a name, never a piece of SQL.
+    // A location is a table name, never SQL text.
     tables[1]->setLocation(QStringLiteral("tbLabLogbook; drop table tbLabLogbook"));
     EXPECT_THROW(r->render(), vb::Error);
     tables[1]->setLocation(QStringLiteral("LABORATORY..tbLabLogbook"));
