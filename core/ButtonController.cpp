@@ -3,12 +3,15 @@
 #include "core/Loaders.h"
 #include "core/ResultWindowContract.h"
 #include "core/Session.h"
+#include "core/WindowUtilities.h"
 #include "platform/ui/Constants.h"
 #include "platform/vb/Error.h"
 
 namespace core {
 
 namespace {
+
+void enableSaveButtons(ui::Form& window, bool enabled) { Enable_Buttons(window, enabled); }
 
 SignOffDialog& signOffSlot() {
     static SignOffDialog dialog;
@@ -92,10 +95,5 @@ void runButtonController(SavingWindow& window, bool Verify, bool Print) {
 }
 
 void setSignOffDialog(SignOffDialog dialog) { signOffSlot() = std::move(dialog); }
-
-void enableSaveButtons(ui::Form& window, bool enabled) {
-    for (const char* name : {"cmdPrint", "cmdVerify", "cmdSave"})
-        window.control(QString::fromLatin1(name)).setEnabled(enabled);
-}
 
 }  // namespace core

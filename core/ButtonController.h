@@ -7,10 +7,6 @@
 #include <QString>
 #include <functional>
 
-namespace ui {
-class Form;
-}
-
 namespace core {
 
 class Session;
@@ -22,8 +18,5 @@ void runButtonController(SavingWindow& window, bool Verify, bool Print);
 using SignOffDialog = std::function<void(Session& session, const QString& RequestNum)>;
 // Sets the sign-off step the controllers use; an empty one restores the default.
 void setSignOffDialog(SignOffDialog dialog);
-
-// Sets the Enabled state of the window's cmdPrint, cmdVerify and cmdSave, in this order.
-void enableSaveButtons(ui::Form& window, bool enabled);
 
 }  // namespace core

@@ -29,9 +29,15 @@ inline QString tokens(const ado::Trace& trace) {
     for (const ado::TraceEntry& e : trace.entries()) {
         using K = ado::TraceEntry::Kind;
         switch (e.kind) {
-            case K::BeginTrans: out << "begin"; break;
-            case K::CommitTrans: out << "commit"; break;
-            case K::RollbackTrans: out << "rollback"; break;
+            case K::BeginTrans:
+                out << "begin";
+                break;
+            case K::CommitTrans:
+                out << "commit";
+                break;
+            case K::RollbackTrans:
+                out << "rollback";
+                break;
             case K::Sql:
                 if (e.text == core::statements::logbookCheck) {
                     out << "check";
@@ -43,12 +49,18 @@ inline QString tokens(const ado::Trace& trace) {
                 break;
             case K::Procedure: {
                 const QString name = ado::procedureBaseName(e.text);
-                if (name == "Lab_PellocDLL_SaveToLogbook") out << "log";
-                else if (name == "LAB_Save_VerifyResults") out << "verify";
-                else if (name == "Lab_ResultSaveLastEdit") out << "edit";
-                else if (name == "Lab_Save_ContractTest") out << "own";
-                else if (name == "Lab_PostStock_ContractTest") out << "stock";
-                else out << name;
+                if (name == "Lab_PellocDLL_SaveToLogbook")
+                    out << "log";
+                else if (name == "LAB_Save_VerifyResults")
+                    out << "verify";
+                else if (name == "Lab_ResultSaveLastEdit")
+                    out << "edit";
+                else if (name == "Lab_Save_ContractTest")
+                    out << "own";
+                else if (name == "Lab_PostStock_ContractTest")
+                    out << "stock";
+                else
+                    out << name;
                 break;
             }
         }
@@ -65,22 +77,46 @@ public:
     static ui::Design design() {
         return {
             {"txtAccNum", ui::TextBox, {.left = 1320, .top = 120, .width = 1935, .maxLength = 15}},
-            {"dtSubmitted", ui::DatePicker, {.left = 1320, .top = 600, .width = 1500, .format = "MM/dd/yyyy"}},
+            {"dtSubmitted",
+             ui::DatePicker,
+             {.left = 1320, .top = 600, .width = 1500, .format = "MM/dd/yyyy"}},
             {"dtSubmittedTime", ui::DatePicker, {.left = 2900, .top = 600, .width = 1500, .format = "time"}},
             {"dtLRADate", ui::DatePicker, {.left = 1320, .top = 1000, .width = 1500, .format = "MM/dd/yyyy"}},
             {"dtLRATime", ui::DatePicker, {.left = 2900, .top = 1000, .width = 1500, .format = "time"}},
-            {"dtFinishedDate", ui::DatePicker, {.left = 1320, .top = 1400, .width = 1500, .format = "MM/dd/yyyy"}},
+            {"dtFinishedDate",
+             ui::DatePicker,
+             {.left = 1320, .top = 1400, .width = 1500, .format = "MM/dd/yyyy"}},
             {"dtFinishedTime", ui::DatePicker, {.left = 2900, .top = 1400, .width = 1500, .format = "time"}},
-            {"cmdSave", ui::Button, {.caption = "&Save", .left = 120, .top = 3000, .width = 1200, .height = 375},
+            {"cmdSave",
+             ui::Button,
+             {.caption = "&Save", .left = 120, .top = 3000, .width = 1200, .height = 375},
              {.Click = &core::SavingWindow::cmdSave_Click}},
-            {"fraMedTech", ui::Frame, {.caption = "For Med Tech", .left = 1400, .top = 2800, .width = 3000,
-                                       .height = 800, .enabled = false}},
-            {"cmdVerify", ui::Button, {.caption = "&Verify", .left = 1500, .top = 3000, .width = 1200,
-                                       .height = 375}, {.Click = &core::SavingWindow::cmdVerify_Click}},
-            {"cmdPrint", ui::Button, {.caption = "&Print", .left = 2800, .top = 3000, .width = 1200,
-                                      .height = 375}, {.Click = &core::SavingWindow::cmdPrint_Click}},
-            {"cmdExam", 1, ui::Button, {.caption = "E&xit", .left = 4500, .top = 3000, .width = 1200,
-                                         .height = 375, .cancel = true, .causesValidation = false},
+            {"fraMedTech",
+             ui::Frame,
+             {.caption = "For Med Tech",
+              .left = 1400,
+              .top = 2800,
+              .width = 3000,
+              .height = 800,
+              .enabled = false}},
+            {"cmdVerify",
+             ui::Button,
+             {.caption = "&Verify", .left = 1500, .top = 3000, .width = 1200, .height = 375},
+             {.Click = &core::SavingWindow::cmdVerify_Click}},
+            {"cmdPrint",
+             ui::Button,
+             {.caption = "&Print", .left = 2800, .top = 3000, .width = 1200, .height = 375},
+             {.Click = &core::SavingWindow::cmdPrint_Click}},
+            {"cmdExam",
+             1,
+             ui::Button,
+             {.caption = "E&xit",
+              .left = 4500,
+              .top = 3000,
+              .width = 1200,
+              .height = 375,
+              .cancel = true,
+              .causesValidation = false},
              {.Click = &TestWindow::cmdExam_Click}},
         };
     }
@@ -89,9 +125,12 @@ public:
 
     void sendOwnStatements(core::Save& s) override {
         ownDateTime = s.dateTime(core::DatePair::Submitted);
-        s.call("Lab_Save_ContractTest", {session.RequestInfo.RequestNum, int16_t(s.mode()), text("txtAccNum")});
+        s.call("Lab_Save_ContractTest",
+               {session.RequestInfo.RequestNum, int16_t(s.mode()), text("txtAccNum")});
     }
-    void postStock(core::Save& s) override { s.call("Lab_PostStock_ContractTest", {session.RequestInfo.RequestNum}); }
+    void postStock(core::Save& s) override {
+        s.call("Lab_PostStock_ContractTest", {session.RequestInfo.RequestNum});
+    }
     // Stands in for the report: opening it clears ViewerEditPressed, and Back in the viewer sets it.
     void Print_Result() override {
         session.WindowFlags.ViewerEditPressed = false;
@@ -101,7 +140,9 @@ public:
     void cmdExam_Click(int) { Unload(); }
 
     QString text(const QString& name) { return control<controls::TextBox>(name).Text(); }
-    void setText(const QString& name, const QString& value) { control<controls::TextBox>(name).setText(value); }
+    void setText(const QString& name, const QString& value) {
+        control<controls::TextBox>(name).setText(value);
+    }
     void setPicker(const QString& name, vb::Date value) {
         control<controls::DTPickerControl>(name).picker()->setValue(value);
     }
@@ -116,10 +157,14 @@ class SignOffStandIn : public ui::Form {
 public:
     explicit SignOffStandIn(core::Session& s)
         : Form("frmMedTech", {.caption = " ", .width = 4000, .height = 2000, .controlBox = false},
-               {{"cmdFinish", ui::Button, {.caption = "&Finish", .left = 120, .top = 120, .width = 1200, .height = 375},
+               {{"cmdFinish",
+                 ui::Button,
+                 {.caption = "&Finish", .left = 120, .top = 120, .width = 1200, .height = 375},
                  {.Click = &SignOffStandIn::cmdFinish_Click}},
-                {"cmdBack", ui::Button, {.caption = "&Back", .left = 1400, .top = 120, .width = 1200, .height = 375,
-                                         .cancel = true}, {.Click = &SignOffStandIn::cmdBack_Click}}}),
+                {"cmdBack",
+                 ui::Button,
+                 {.caption = "&Back", .left = 1400, .top = 120, .width = 1200, .height = 375, .cancel = true},
+                 {.Click = &SignOffStandIn::cmdBack_Click}}}),
           session(s) {}
     void cmdFinish_Click() { Unload(); }
     void cmdBack_Click() {
@@ -172,8 +217,9 @@ protected:
                 if (c.arg("AccessionNum").toText() == "FAIL") {
                     c.execute("insert into tbLabResultHeader (RequestNum) values (null)");
                 }
-                c.execute("insert or replace into tbLabResultHeader (RequestNum, AccessionNum, EntryMode) "
-                          "values (@RequestNum, @AccessionNum, @Mode)");
+                c.execute(
+                    "insert or replace into tbLabResultHeader (RequestNum, AccessionNum, EntryMode) "
+                    "values (@RequestNum, @AccessionNum, @Mode)");
                 return ado::Rows{};
             });
         ado::registerNativeProcedure("create procedure Lab_PostStock_ContractTest @RequestNum text",
@@ -199,7 +245,7 @@ protected:
 
     // What one press left behind.
     struct Outcome {
-        bool open = false;          // the window still shown after the press
+        bool open = false;  // the window still shown after the press
         bool buttonsEnabled = false;
     };
     enum class SignOff { Finish, Back, None };
@@ -216,8 +262,9 @@ protected:
         });
         if (signOff != SignOff::None) {
             const bool back = signOff == SignOff::Back;
-            user.onShown("frmMedTech",
-                         [back](ui::Form& d, User& u) { u.press(d.control(back ? "cmdBack" : "cmdFinish")); });
+            user.onShown("frmMedTech", [back](ui::Form& d, User& u) {
+                u.press(d.control(back ? "cmdBack" : "cmdFinish"));
+            });
         }
         trace.clear();
         w.Show(ui::vbModal);
