@@ -78,6 +78,8 @@ public:
     virtual bool isCancel() const { return false; }
     // Presses the control as a click would (buttons); others do nothing.
     virtual void press() {}
+    // A command button: pressed by Enter (and Space) while it has the focus.
+    virtual bool isCommandButton() const { return false; }
 
     // Raise one of the design entry's events, inside the window's error boundary; a control
     // raises nothing while the window builds it.

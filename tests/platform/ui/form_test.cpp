@@ -24,6 +24,8 @@ struct KeyCase {
     bool stillOpen;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.what; }
+
 class Keys : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(Keys, PressOnlyWhatTheRuntimePresses) {
