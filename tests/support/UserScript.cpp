@@ -214,7 +214,13 @@ void User::showModal(ui::Form& form) {
         guard->done(0);
     });
     watchdog.start(watchdogMs_);
+    QPointer<QWidget> before = QApplication::activeWindow();
     form.exec();
+    // The window manager gives the activation back to the window that had it.
+    if (before && before->isVisible()) {
+        before->activateWindow();
+        settle();
+    }
 }
 
 void User::setPointer(QWidget& widget, int pointer) {
