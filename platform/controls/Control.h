@@ -96,6 +96,9 @@ public:
 
 protected:
     explicit Control(QWidget* widget);
+    // For controls whose widget has no click of its own (labels, pictures): a mouse click on
+    // the widget raises Click, a double click DblClick.
+    void raiseMouseClicks();
     // Applies the design values; overrides apply their own and call the base first.
     virtual void applyDesign(const Props& props);
     bool live() const { return live_; }

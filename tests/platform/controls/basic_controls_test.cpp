@@ -326,3 +326,19 @@ TEST(Picture, PicturesAreReadFromTheApplicationFolder) {
     EXPECT_FALSE(w.control("shpLine").takesFocus());
     ui::App::setPath({});
 }
+
+TEST(Label, ClickOnALabelRaisesItsClick) {
+    int clicks = 0;
+    ui::Form w("frmLabel", {.width = 3000, .height = 1500},
+               {{"lblLink", ui::Label, {.caption = "Details", .width = 1500}, {.Click = [&] { ++clicks; }}},
+                {"cmdExam", ui::Button, {.caption = "E&xit", .top = 600, .cancel = true}, {.Click = [&w] {
+                     w.Unload();
+                 }}}});
+    User user;
+    user.onShown("frmLabel", [](ui::Form& f, User& u) {
+        u.press(f.control("lblLink"));
+        u.key(f, Qt::Key_Escape);
+    });
+    w.Show();
+    EXPECT_EQ(clicks, 1);
+}

@@ -464,3 +464,10 @@ TEST(Form, MousePointerIsSetOnTheWindowThroughTheSeam) {
     w.setMousePointer(ui::vbDefault);
     EXPECT_EQ(user.pointer(w), ui::vbDefault);
 }
+
+TEST(UserScript, WithoutAUserAMessageBoxFailsInsteadOfWaiting) {
+    EXPECT_NONFATAL_FAILURE(ui::MsgBox("Saved.", ui::vbInformation, "Lab"),
+                            "message box without a scripted user \"Lab\": Saved.");
+    frmSample w;
+    EXPECT_NONFATAL_FAILURE(w.Show(), "window without a scripted user: frmSample \"Sample\"");
+}
