@@ -30,9 +30,11 @@ void split(double serial, int64_t& day, int64_t& secs) {
     }
 }
 
+// The date `linear` seconds after 12/30/1899 00:00 (counted through the calendar); error 5 outside
+// VB's range.
 Date checkedResult(int64_t linear) {
-    const Date d = Date::fromDaySeconds(floorDiv(linear, kSecondsPerDay),
-                                        linear - floorDiv(linear, kSecondsPerDay) * kSecondsPerDay);
+    const int64_t day = floorDiv(linear, kSecondsPerDay);
+    const Date d = Date::fromDaySeconds(day, linear - day * kSecondsPerDay);
     if (d.serial() < kMinSerial || d.serial() > kMaxSerial) raise(errInvalidCall);
     return d;
 }
@@ -46,6 +48,7 @@ Date Date::fromDaySeconds(int64_t days, int64_t seconds) {
 }
 
 Date Date::fromParts(int year, int month, int day, int hour, int minute, int second) {
+    if (!QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, second)) raise(errInvalidCall);
     return fromDaySeconds(kEpoch.daysTo(QDate(year, month, day)), hour * 3600 + minute * 60 + second);
 }
 

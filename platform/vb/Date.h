@@ -17,6 +17,7 @@ public:
     constexpr explicit Date(double serial) : serial_(serial) {}
 
     static Date fromQDateTime(const QDateTime& dt);
+    // Error 5 when the parts name no date or time (DateSerial and TimeSerial let parts run over).
     static Date fromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
     // The date `days` calendar days after 12/30/1899 at `seconds` after its midnight.
     static Date fromDaySeconds(int64_t days, int64_t seconds);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/vb/Error.h"
 
 using vb::Date;
@@ -44,6 +46,8 @@ TEST(VbDate, SerialsAndTheirParts) {
     EXPECT_EQ(Date::fromParts(2024, 1, 5, 12).serial(), 45296.5);
     EXPECT_EQ(Date(-1.25).datePart().serial(), -1.0);
     EXPECT_EQ(Date(-1.25).timePart().serial(), 0.25);
+    EXPECT_EQ(errorOf([] { Date::fromParts(2024, 2, 30); }), vb::errInvalidCall);
+    EXPECT_EQ(errorOf([] { Date::fromParts(2024, 1, 5, 24); }), vb::errInvalidCall);
     EXPECT_EQ(Date::fromQDateTime(QDateTime(QDate(2024, 1, 5), QTime(15, 20))),
               Date::fromParts(2024, 1, 5, 15, 20));
 }
