@@ -77,6 +77,9 @@ public:
     static ui::Design design() {
         return {
             {"txtAccNum", ui::TextBox, {.left = 1320, .top = 120, .width = 1935, .maxLength = 15}},
+            {"txtHistopathNum", ui::TextBox, {.left = 3400, .top = 120, .width = 1200}},
+            {"txtCytology", ui::TextBox, {.left = 4700, .top = 120, .width = 1200}},
+            {"txtDoctorID", ui::TextBox, {.left = 6000, .top = 120, .width = 1200}},
             {"dtSubmitted",
              ui::DatePicker,
              {.left = 1320, .top = 600, .width = 1500, .format = "MM/dd/yyyy"}},
@@ -137,6 +140,9 @@ public:
         ++printed;
         if (viewerBack) session.WindowFlags.ViewerEditPressed = true;
     }
+    void afterPress() override {
+        if (onAfterPress) onAfterPress();
+    }
     void cmdExam_Click(int) { Unload(); }
 
     QString text(const QString& name) { return control<controls::TextBox>(name).Text(); }
@@ -149,6 +155,7 @@ public:
 
     int printed = 0;
     bool viewerBack = false;
+    std::function<void()> onAfterPress;
     QString ownDateTime;
 };
 
@@ -256,9 +263,10 @@ protected:
         user.onShown(w.Name(), [&](ui::Form& f, User& u) {
             u.press(f.control(button));
             out.open = f.isVisible();
+            if (!out.open) return;  // reading a control would load the window again
             out.buttonsEnabled = f.control("cmdSave").Enabled() && f.control("cmdVerify").Enabled() &&
                                  f.control("cmdPrint").Enabled();
-            if (out.open) u.press(f.control("cmdExam(1)"));
+            u.press(f.control("cmdExam(1)"));
         });
         if (signOff != SignOff::None) {
             const bool back = signOff == SignOff::Back;
