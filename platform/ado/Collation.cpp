@@ -24,7 +24,8 @@ int compareBytes(const char* a, int na, const char* b, int nb) {
     if (isAscii(a, na) && isAscii(b, nb)) {
         const int n = na < nb ? na : nb;
         for (int i = 0; i < n; ++i) {
-            const int d = foldAscii(static_cast<unsigned char>(a[i])) - foldAscii(static_cast<unsigned char>(b[i]));
+            const int d =
+                foldAscii(static_cast<unsigned char>(a[i])) - foldAscii(static_cast<unsigned char>(b[i]));
             if (d != 0) return d;
         }
         return na - nb;

@@ -8,6 +8,6 @@ struct sqlite3;
 namespace ado {
 
 int compareSqlServer(const QString& a, const QString& b);  // <0, 0, >0
-void registerCollation(sqlite3* db);                        // on every connection
+void registerCollation(sqlite3* db);                       // on every connection
 
 }  // namespace ado

@@ -7,20 +7,28 @@ namespace ado {
 namespace {
 
 [[noreturn]] void notFound() {
-    throw vb::Error(errItemNotFound,
-                    QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal."),
-                    kSourceCommand);
+    throw vb::Error(
+        errItemNotFound,
+        QStringLiteral(
+            "Item cannot be found in the collection corresponding to the requested name or ordinal."),
+        kSourceCommand);
 }
 
 DataTypeEnum typeOf(const com::Variant& v) {
     switch (v.type()) {
-        case com::VarType::Boolean: return adBoolean;
+        case com::VarType::Boolean:
+            return adBoolean;
         case com::VarType::Integer:
-        case com::VarType::Long: return adInteger;
-        case com::VarType::Double: return adDouble;
-        case com::VarType::Date: return adDBTimeStamp;
-        case com::VarType::String: return adVarChar;
-        default: return adVariant;
+        case com::VarType::Long:
+            return adInteger;
+        case com::VarType::Double:
+            return adDouble;
+        case com::VarType::Date:
+            return adDBTimeStamp;
+        case com::VarType::String:
+            return adVarChar;
+        default:
+            return adVariant;
     }
 }
 
@@ -76,17 +84,18 @@ void Command::setCommandType(CommandTypeEnum type) { d_->type = type; }
 ado::Parameters& Command::Parameters() { return d_->parameters; }
 const ado::Parameters& Command::Parameters() const { return d_->parameters; }
 
-Parameter Command::CreateParameter(const QString& name, DataTypeEnum type, ParameterDirectionEnum direction, long size,
-                                   com::Variant value) {
+Parameter Command::CreateParameter(const QString& name, DataTypeEnum type, ParameterDirectionEnum direction,
+                                   long size, com::Variant value) {
     return Parameter(name, type, direction, size, std::move(value));
 }
 
 Recordset Command::Execute() {
     if (!d_->hasConnection || d_->connection.State() != adStateOpen)
-        throw vb::Error(errConnectionInvalid,
-                        QStringLiteral("The connection cannot be used to perform this operation. It is either closed "
-                                       "or invalid in this context."),
-                        kSourceCommand);
+        throw vb::Error(
+            errConnectionInvalid,
+            QStringLiteral("The connection cannot be used to perform this operation. It is either closed "
+                           "or invalid in this context."),
+            kSourceCommand);
     return d_->connection.Execute(d_->text, d_->parameters.values(), d_->type);
 }
 

@@ -16,7 +16,8 @@ namespace ado {
 class Parameter {
 public:
     Parameter() = default;
-    Parameter(QString name, DataTypeEnum type, ParameterDirectionEnum direction, long size, com::Variant value)
+    Parameter(QString name, DataTypeEnum type, ParameterDirectionEnum direction, long size,
+              com::Variant value)
         : name_(std::move(name)), type_(type), direction_(direction), size_(size), value_(std::move(value)) {}
 
     const QString& Name() const { return name_; }

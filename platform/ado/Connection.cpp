@@ -19,11 +19,16 @@ namespace {
 [[noreturn]] void raiseAdo(int number, const QString& source) {
     QString text;
     switch (number) {
-        case errObjectClosed: text = QStringLiteral("Operation is not allowed when the object is closed."); break;
-        case errObjectOpen: text = QStringLiteral("Operation is not allowed when the object is open."); break;
+        case errObjectClosed:
+            text = QStringLiteral("Operation is not allowed when the object is closed.");
+            break;
+        case errObjectOpen:
+            text = QStringLiteral("Operation is not allowed when the object is open.");
+            break;
         default:
             text = QStringLiteral(
-                "The connection cannot be used to perform this operation. It is either closed or invalid in this "
+                "The connection cannot be used to perform this operation. It is either closed or invalid in "
+                "this "
                 "context.");
     }
     throw vb::Error(number, text, source);
@@ -57,12 +62,14 @@ QString withoutPassword(const QString& text) {
 // a batch that starts with a name.
 bool isStatementKeyword(const QString& word) {
     static const QStringList words = {
-        QStringLiteral("select"),  QStringLiteral("insert"),  QStringLiteral("update"),   QStringLiteral("delete"),
-        QStringLiteral("with"),    QStringLiteral("create"),  QStringLiteral("drop"),     QStringLiteral("alter"),
-        QStringLiteral("pragma"),  QStringLiteral("replace"), QStringLiteral("begin"),    QStringLiteral("commit"),
-        QStringLiteral("rollback"), QStringLiteral("values"), QStringLiteral("explain"),  QStringLiteral("savepoint"),
-        QStringLiteral("release"), QStringLiteral("vacuum"),  QStringLiteral("analyze"),  QStringLiteral("reindex"),
-        QStringLiteral("attach"),  QStringLiteral("detach"),  QStringLiteral("set"),      QStringLiteral("declare")};
+        QStringLiteral("select"),    QStringLiteral("insert"),  QStringLiteral("update"),
+        QStringLiteral("delete"),    QStringLiteral("with"),    QStringLiteral("create"),
+        QStringLiteral("drop"),      QStringLiteral("alter"),   QStringLiteral("pragma"),
+        QStringLiteral("replace"),   QStringLiteral("begin"),   QStringLiteral("commit"),
+        QStringLiteral("rollback"),  QStringLiteral("values"),  QStringLiteral("explain"),
+        QStringLiteral("savepoint"), QStringLiteral("release"), QStringLiteral("vacuum"),
+        QStringLiteral("analyze"),   QStringLiteral("reindex"), QStringLiteral("attach"),
+        QStringLiteral("detach"),    QStringLiteral("set"),     QStringLiteral("declare")};
     return words.contains(word.toLower());
 }
 
@@ -96,7 +103,8 @@ com::Variant argumentValue(const QString& text, const QList<com::Variant>& param
     t.remove(named);  // "@Name = value": the value, by position
     if (t == QLatin1String("?")) {
         if (next >= params.size())
-            detail::raiseProvider(QStringLiteral("No value given for one or more required parameters."), -2147217904);
+            detail::raiseProvider(QStringLiteral("No value given for one or more required parameters."),
+                                  -2147217904);
         return params[next++];
     }
     if (t.startsWith(QLatin1String("N'"), Qt::CaseInsensitive)) t.remove(0, 1);
@@ -119,10 +127,11 @@ std::optional<ProcedureCall> parseCall(const QString& text, int options, const Q
     while (t.endsWith(QLatin1Char(';'))) t.chop(1);
     ProcedureCall call;
     QString argText;
-    static const QRegularExpression odbc(QStringLiteral(R"(^\{\s*call\s+([^\s(}]+)\s*(?:\((.*)\))?\s*\}$)"),
-                                         QRegularExpression::CaseInsensitiveOption |
-                                             QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression exec(QStringLiteral(R"(^exec(?:ute)?\s+)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression odbc(
+        QStringLiteral(R"(^\{\s*call\s+([^\s(}]+)\s*(?:\((.*)\))?\s*\}$)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression exec(QStringLiteral(R"(^exec(?:ute)?\s+)"),
+                                         QRegularExpression::CaseInsensitiveOption);
     if (options == adCmdStoredProc) {
         call.name = t;
     } else if (const auto m = odbc.match(t); m.hasMatch()) {
@@ -159,14 +168,21 @@ ConnectionSettings parseConnectionString(const QString& text) {
         if (eq < 0) continue;
         const QString key = part.left(eq).trimmed().toLower();
         const QString value = unquote(part.mid(eq + 1).trimmed());
-        if (key == QLatin1String("provider")) s.provider = value;
-        else if (key == QLatin1String("user id") || key == QLatin1String("uid")) s.user = value;
-        else if (key == QLatin1String("password") || key == QLatin1String("pwd")) s.password = value;
-        else if (key == QLatin1String("initial catalog") || key == QLatin1String("database")) s.catalog = value;
-        else if (key == QLatin1String("data source") || key == QLatin1String("server")) s.dataSource = value;
+        if (key == QLatin1String("provider"))
+            s.provider = value;
+        else if (key == QLatin1String("user id") || key == QLatin1String("uid"))
+            s.user = value;
+        else if (key == QLatin1String("password") || key == QLatin1String("pwd"))
+            s.password = value;
+        else if (key == QLatin1String("initial catalog") || key == QLatin1String("database"))
+            s.catalog = value;
+        else if (key == QLatin1String("data source") || key == QLatin1String("server"))
+            s.dataSource = value;
         else if (key == QLatin1String("integrated security") || key == QLatin1String("trusted_connection"))
-            s.integratedSecurity = value.compare(QLatin1String("SSPI"), Qt::CaseInsensitive) == 0 || isTrue(value);
-        else if (key == QLatin1String("persist security info")) s.persistSecurityInfo = isTrue(value);
+            s.integratedSecurity =
+                value.compare(QLatin1String("SSPI"), Qt::CaseInsensitive) == 0 || isTrue(value);
+        else if (key == QLatin1String("persist security info"))
+            s.persistSecurityInfo = isTrue(value);
     }
     return s;
 }
@@ -223,7 +239,8 @@ void Connection::RollbackTrans() {
     s.rollback();
 }
 
-Recordset Connection::Execute(const QString& commandText, const QList<com::Variant>& parameters, int options) {
+Recordset Connection::Execute(const QString& commandText, const QList<com::Variant>& parameters,
+                              int options) {
     detail::Session& s = session();
     Recordset rs;
     if (const auto call = parseCall(commandText, options, parameters)) {

@@ -12,9 +12,7 @@ struct Token {
     QString text;
 };
 
-bool isIdentChar(QChar c) {
-    return c.isLetterOrNumber() || c == u'_' || c == u'@' || c == u'#' || c == u'$';
-}
+bool isIdentChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'@' || c == u'#' || c == u'$'; }
 
 // Reads up to the closing `close`, a doubled one standing for itself.
 qsizetype skipQuoted(const QString& s, qsizetype i, QChar close) {
@@ -76,7 +74,9 @@ bool isWord(const Token& t, const char* w) {
     return t.kind == Kind::Ident && t.text.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
 }
 bool isPunct(const Token& t, const char* p) { return t.kind == Kind::Punct && t.text == QLatin1String(p); }
-bool isName(const Token& t) { return t.kind == Kind::Ident || t.kind == Kind::Bracket || t.kind == Kind::Quoted; }
+bool isName(const Token& t) {
+    return t.kind == Kind::Ident || t.kind == Kind::Bracket || t.kind == Kind::Quoted;
+}
 
 // db..t and db.dbo.t -> db.t, LABORATORY -> main.
 void rewriteNames(std::vector<Token>& t) {
@@ -85,8 +85,9 @@ void rewriteNames(std::vector<Token>& t) {
         size_t drop = 0;
         if (isPunct(t[i + 2], ".") && isName(t[i + 3])) {
             drop = 1;
-        } else if (i + 4 < t.size() && (isWord(t[i + 2], "dbo") || t[i + 2].text.compare(QLatin1String("[dbo]"),
-                                                                                          Qt::CaseInsensitive) == 0) &&
+        } else if (i + 4 < t.size() &&
+                   (isWord(t[i + 2], "dbo") ||
+                    t[i + 2].text.compare(QLatin1String("[dbo]"), Qt::CaseInsensitive) == 0) &&
                    isPunct(t[i + 3], ".") && isName(t[i + 4])) {
             drop = 2;
         }
@@ -129,7 +130,8 @@ void rewriteTop(std::vector<Token>& t) {
     int depth = 0;
     auto flush = [&](size_t at, int d) {
         while (!pending.empty() && pending.back().depth == d) {
-            t.insert(t.begin() + long(at), Token{Kind::Punct, QStringLiteral(" LIMIT ") + pending.back().limit});
+            t.insert(t.begin() + long(at),
+                     Token{Kind::Punct, QStringLiteral(" LIMIT ") + pending.back().limit});
             pending.pop_back();
         }
     };

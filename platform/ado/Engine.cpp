@@ -21,7 +21,8 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 30000;  // ADO's default command timeout
 constexpr int kStatementCacheLimit = 256;
-const QString kNoServer = QStringLiteral("[DBNETLIB][ConnectionOpen (Connect()).]SQL Server does not exist or access denied.");
+const QString kNoServer =
+    QStringLiteral("[DBNETLIB][ConnectionOpen (Connect()).]SQL Server does not exist or access denied.");
 
 QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 
@@ -29,7 +30,8 @@ QString pragmaText(sqlite3* db, const QString& sql) {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) raiseSqlite(db);
     QString value;
-    if (sqlite3_step(st) == SQLITE_ROW) value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    if (sqlite3_step(st) == SQLITE_ROW)
+        value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
     return value;
 }
@@ -40,8 +42,9 @@ void setDurability(sqlite3* db, const QString& schema) {
     execSql(db, QStringLiteral("PRAGMA %1.synchronous=FULL").arg(quoted(schema)));
     const QString sync = pragmaText(db, QStringLiteral("PRAGMA %1.synchronous").arg(quoted(schema)));
     if (mode.compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0 || sync != QLatin1String("2"))
-        raiseProvider(QStringLiteral("The database '%1' could not be set to journal_mode=DELETE and synchronous=FULL.")
-                          .arg(schema));
+        raiseProvider(
+            QStringLiteral("The database '%1' could not be set to journal_mode=DELETE and synchronous=FULL.")
+                .arg(schema));
 }
 
 QString canonicalDatabase(const QString& name) {
@@ -84,8 +87,10 @@ void checkLogin(sqlite3* master, const ConnectionSettings& s) {
         if (s.integratedSecurity) {
             ok = kind == QLatin1String("OS");
         } else if (kind == QLatin1String("SQL")) {
-            const QByteArray salt(static_cast<const char*>(sqlite3_column_blob(st, 1)), sqlite3_column_bytes(st, 1));
-            const QByteArray hash(static_cast<const char*>(sqlite3_column_blob(st, 2)), sqlite3_column_bytes(st, 2));
+            const QByteArray salt(static_cast<const char*>(sqlite3_column_blob(st, 1)),
+                                  sqlite3_column_bytes(st, 1));
+            const QByteArray hash(static_cast<const char*>(sqlite3_column_blob(st, 2)),
+                                  sqlite3_column_bytes(st, 2));
             const int iterations = sqlite3_column_int(st, 3);
             const QByteArray derived = QPasswordDigestor::deriveKeyPbkdf2(
                 QCryptographicHash::Sha256, s.password.toUtf8(), salt, iterations, quint64(hash.size()));
@@ -160,11 +165,19 @@ void bindValue(sqlite3_stmt* st, int index, const com::Variant& value) {
     switch (value.type()) {
         case com::VarType::Empty:
         case com::VarType::Null:
-        case com::VarType::Missing: sqlite3_bind_null(st, index); break;
-        case com::VarType::Boolean: sqlite3_bind_int(st, index, value.toBool() ? 1 : 0); break;
+        case com::VarType::Missing:
+            sqlite3_bind_null(st, index);
+            break;
+        case com::VarType::Boolean:
+            sqlite3_bind_int(st, index, value.toBool() ? 1 : 0);
+            break;
         case com::VarType::Integer:
-        case com::VarType::Long: sqlite3_bind_int64(st, index, value.toLong()); break;
-        case com::VarType::Double: sqlite3_bind_double(st, index, value.toDouble()); break;
+        case com::VarType::Long:
+            sqlite3_bind_int64(st, index, value.toLong());
+            break;
+        case com::VarType::Double:
+            sqlite3_bind_double(st, index, value.toDouble());
+            break;
         case com::VarType::Date: {
             const QByteArray t = toIsoText(std::get<vb::Date>(value.storage())).toUtf8();
             sqlite3_bind_text(st, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
@@ -175,8 +188,10 @@ void bindValue(sqlite3_stmt* st, int index, const com::Variant& value) {
             sqlite3_bind_text(st, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
             break;
         }
-        default: raiseProvider(QStringLiteral("Application uses a value of the wrong type for the current operation."),
-                               errCantConvert);
+        default:
+            raiseProvider(
+                QStringLiteral("Application uses a value of the wrong type for the current operation."),
+                errCantConvert);
     }
 }
 
@@ -208,8 +223,10 @@ com::Variant columnValue(sqlite3_stmt* st, int column) {
     if (decl.contains("DATE") || decl.contains("TIME")) return typedValue(st, column, SqlType::DateTime);
     if (decl == "BIT" || decl == "BOOLEAN") return typedValue(st, column, SqlType::Bit);
     switch (storage) {
-        case SQLITE_INTEGER: return integerValue(sqlite3_column_int64(st, column));
-        case SQLITE_FLOAT: return sqlite3_column_double(st, column);
+        case SQLITE_INTEGER:
+            return integerValue(sqlite3_column_int64(st, column));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(st, column);
         default: {
             const QString t = columnText(st, column);
             if (!declared && looksLikeDateTime(t))
@@ -223,11 +240,14 @@ com::Variant typedValue(sqlite3_stmt* st, int column, SqlType type) {
     const int storage = sqlite3_column_type(st, column);
     if (storage == SQLITE_NULL) return com::Null;
     switch (type) {
-        case SqlType::Text: return columnText(st, column);
+        case SqlType::Text:
+            return columnText(st, column);
         case SqlType::Integer:
-            if (storage == SQLITE_FLOAT) return integerValue(sqlite3_int64(sqlite3_column_double(st, column)));
+            if (storage == SQLITE_FLOAT)
+                return integerValue(sqlite3_int64(sqlite3_column_double(st, column)));
             return integerValue(sqlite3_column_int64(st, column));
-        case SqlType::Double: return sqlite3_column_double(st, column);
+        case SqlType::Double:
+            return sqlite3_column_double(st, column);
         case SqlType::Bit: {
             if (storage == SQLITE_TEXT) {
                 const QString t = columnText(st, column).trimmed();
@@ -274,7 +294,8 @@ Rows stepAll(sqlite3_stmt* st, const QList<ProcedureColumn>* types) {
         std::vector<com::Variant> row;
         row.reserve(size_t(n));
         for (int c = 0; c < n; ++c)
-            row.push_back(typeOf[size_t(c)] >= 0 ? typedValue(st, c, SqlType(typeOf[size_t(c)])) : columnValue(st, c));
+            row.push_back(typeOf[size_t(c)] >= 0 ? typedValue(st, c, SqlType(typeOf[size_t(c)]))
+                                                 : columnValue(st, c));
         rows.values.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) {
@@ -293,9 +314,11 @@ void bindNamed(sqlite3_stmt* st, const QMap<QString, com::Variant>& values) {
     for (int i = 1; i <= n; ++i) {
         const QString name = bindName(st, i);
         if (name.isEmpty())
-            raiseProvider(QStringLiteral("A procedure body names its parameters (@Name); \"?\" is not allowed."));
+            raiseProvider(
+                QStringLiteral("A procedure body names its parameters (@Name); \"?\" is not allowed."));
         const auto it = values.constFind(name.mid(1).toLower());
-        if (it == values.constEnd()) raiseProvider(QStringLiteral("Must declare the scalar variable \"%1\".").arg(name));
+        if (it == values.constEnd())
+            raiseProvider(QStringLiteral("Must declare the scalar variable \"%1\".").arg(name));
         bindValue(st, i, *it);
     }
 }
@@ -307,11 +330,13 @@ com::Variant convertArgument(const com::Variant& value, SqlType type) {
     const bool isText = vt == VarType::String;
     const QString text = isText ? std::get<QString>(value.storage()).trimmed() : QString();
     auto fail = [](const char* to) -> com::Variant {
-        raiseProvider(QStringLiteral("Error converting data type varchar to %1.").arg(QLatin1String(to)), errCantConvert);
+        raiseProvider(QStringLiteral("Error converting data type varchar to %1.").arg(QLatin1String(to)),
+                      errCantConvert);
     };
     try {
         switch (type) {
-            case SqlType::Text: return value.toString();
+            case SqlType::Text:
+                return value.toString();
             case SqlType::Integer: {
                 if (!isText) return value.toLong();
                 if (text.isEmpty()) return int32_t(0);
@@ -364,7 +389,8 @@ const PreparedProcedure* findNative(const QString& baseName) {
 
 Session::Session(const ConnectionSettings& s) {
     if (!s.provider.startsWith(QLatin1String("SQLOLEDB"), Qt::CaseInsensitive))
-        throw vb::Error(errProviderNotFound, QStringLiteral("Provider cannot be found. It may not be properly installed."),
+        throw vb::Error(errProviderNotFound,
+                        QStringLiteral("Provider cannot be found. It may not be properly installed."),
                         kSourceConnection);
     const QDir dir(s.dataSource);
     const QString masterPath = dir.filePath(QStringLiteral("master.db"));
@@ -373,9 +399,10 @@ Session::Session(const ConnectionSettings& s) {
     try {
         checkLogin(master_, s);
         if (!s.catalog.isEmpty() && canonicalDatabase(s.catalog).isEmpty())
-            raiseProvider(QStringLiteral("Cannot open database \"%1\" requested by the login. The login failed.")
-                              .arg(s.catalog),
-                          errLoginFailed);
+            raiseProvider(
+                QStringLiteral("Cannot open database \"%1\" requested by the login. The login failed.")
+                    .arg(s.catalog),
+                errLoginFailed);
         db_ = openServer(s.dataSource);
     } catch (...) {
         closeHandle(master_);
@@ -479,8 +506,8 @@ PreparedProcedure& Session::procedure(const QString& calledName) {
         proc->native = native->native;
     } else {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(master_, "select source from sys_procedures where name = ?1 collate nocase", -1, &st,
-                               nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(master_, "select source from sys_procedures where name = ?1 collate nocase",
+                               -1, &st, nullptr) != SQLITE_OK)
             raiseSqlite(master_);
         const QByteArray b = base.toUtf8();
         sqlite3_bind_text(st, 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
@@ -501,7 +528,8 @@ Rows Session::call(const QString& calledName, const QList<com::Variant>& args) {
     PreparedProcedure& proc = procedure(calledName);
     const ProcedureDeclaration& decl = proc.decl;
     if (args.size() > decl.parameters.size())
-        raiseProvider(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(decl.name));
+        raiseProvider(
+            QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(decl.name));
     QMap<QString, com::Variant> values;
     for (qsizetype i = 0; i < decl.parameters.size(); ++i) {
         const ProcedureParameter& p = decl.parameters[i];
@@ -510,8 +538,9 @@ Rows Session::call(const QString& calledName, const QList<com::Variant>& args) {
         } else if (p.hasDefault) {
             values.insert(p.name.toLower(), convertArgument(p.defaultValue, p.type));
         } else {
-            raiseProvider(QStringLiteral("Procedure or function '%1' expects parameter '@%2', which was not supplied.")
-                              .arg(decl.name, p.name));
+            raiseProvider(
+                QStringLiteral("Procedure or function '%1' expects parameter '@%2', which was not supplied.")
+                    .arg(decl.name, p.name));
         }
     }
     // A writing procedure outside BeginTrans is its own transaction; inside one (or when it only
@@ -562,8 +591,8 @@ Rows Session::call(const QString& calledName, const QList<com::Variant>& args) {
             if (own)
                 sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             else
-                sqlite3_exec(db_, "ROLLBACK TO quillet_procedure; RELEASE quillet_procedure", nullptr, nullptr,
-                             nullptr);
+                sqlite3_exec(db_, "ROLLBACK TO quillet_procedure; RELEASE quillet_procedure", nullptr,
+                             nullptr, nullptr);
         }
         throw;
     }

@@ -10,7 +10,8 @@ namespace ado {
 namespace {
 
 [[noreturn]] void syntaxError(const QString& name, int line, const QString& what) {
-    detail::raiseProvider(QStringLiteral("Procedure %1: syntax error at line %2: %3").arg(name).arg(line).arg(what));
+    detail::raiseProvider(
+        QStringLiteral("Procedure %1: syntax error at line %2: %3").arg(name).arg(line).arg(what));
 }
 
 std::optional<SqlType> typeNamed(const QString& word) {
@@ -39,7 +40,8 @@ QString procedureBaseName(const QString& calledName) {
     QString name = calledName.trimmed();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot >= 0) name = name.mid(dot + 1);
-    if (name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']'))) name = name.mid(1, name.size() - 2);
+    if (name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')))
+        name = name.mid(1, name.size() - 2);
     return name;
 }
 
@@ -56,10 +58,12 @@ ProcedureDeclaration parseProcedure(const QString& sourceText) {
             break;
     }
     decl.description = description.join(QLatin1Char('\n'));
-    static const QRegularExpression createRe(QStringLiteral(R"(^\s*create\s+proc(?:edure)?\s+([^\s(]+)(.*)$)"),
-                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression createRe(
+        QStringLiteral(R"(^\s*create\s+proc(?:edure)?\s+([^\s(]+)(.*)$)"),
+        QRegularExpression::CaseInsensitiveOption);
     const auto cm = i < lines.size() ? createRe.match(lines[i]) : QRegularExpressionMatch();
-    if (!cm.hasMatch()) syntaxError(QStringLiteral("?"), int(i + 1), QStringLiteral("expected \"create procedure <Name>\""));
+    if (!cm.hasMatch())
+        syntaxError(QStringLiteral("?"), int(i + 1), QStringLiteral("expected \"create procedure <Name>\""));
     decl.name = procedureBaseName(cm.captured(1));
     const int headerLine = int(i + 1);
 
@@ -97,7 +101,8 @@ ProcedureDeclaration parseProcedure(const QString& sourceText) {
         const QString rest = header.mid(pos);
         if (auto m = paramRe.match(rest); m.hasMatch() && !sawReturns) {
             const auto type = typeNamed(m.captured(2));
-            if (!type) syntaxError(decl.name, lineAt(pos), QStringLiteral("unknown type '%1'").arg(m.captured(2)));
+            if (!type)
+                syntaxError(decl.name, lineAt(pos), QStringLiteral("unknown type '%1'").arg(m.captured(2)));
             ProcedureParameter p;
             p.name = m.captured(1);
             p.type = *type;
@@ -112,7 +117,9 @@ ProcedureDeclaration parseProcedure(const QString& sourceText) {
             for (const QString& part : r.captured(1).split(QLatin1Char(','))) {
                 const auto c = columnRe.match(part);
                 const auto type = c.hasMatch() ? typeNamed(c.captured(2)) : std::nullopt;
-                if (!type) syntaxError(decl.name, lineAt(pos), QStringLiteral("bad result column '%1'").arg(part.trimmed()));
+                if (!type)
+                    syntaxError(decl.name, lineAt(pos),
+                                QStringLiteral("bad result column '%1'").arg(part.trimmed()));
                 decl.returns.append({c.captured(1), *type});
             }
             pos += r.capturedLength(0);
@@ -143,12 +150,14 @@ struct Finalizer {
 };
 
 sqlite3_stmt* prepareOne(sqlite3* db, const QString& sql, Finalizer& f) {
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &f.st, nullptr) != SQLITE_OK) detail::raiseSqlite(db);
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &f.st, nullptr) != SQLITE_OK)
+        detail::raiseSqlite(db);
     if (!f.st) detail::raiseProvider(QStringLiteral("An empty statement."));
     return f.st;
 }
 
-QMap<QString, com::Variant> merged(const QMap<QString, com::Variant>& args, const QMap<QString, com::Variant>& extra) {
+QMap<QString, com::Variant> merged(const QMap<QString, com::Variant>& args,
+                                   const QMap<QString, com::Variant>& extra) {
     QMap<QString, com::Variant> all = args;
     for (auto it = extra.constBegin(); it != extra.constEnd(); ++it) {
         QString key = it.key().toLower();

@@ -59,8 +59,9 @@ public:
     // Opens an ad hoc SQL text (T-SQL dialect) or a procedure call text ("Lab_X 'a', 1",
     // "exec Laboratory..Lab_X", or a bare name with adCmdStoredProc). Raises 3705 when open,
     // 3709 when the connection is closed.
-    void Open(const QString& source, const Connection& activeConnection, CursorTypeEnum cursorType = adOpenUnspecified,
-              LockTypeEnum lockType = adLockUnspecified, int options = adCmdUnspecified);
+    void Open(const QString& source, const Connection& activeConnection,
+              CursorTypeEnum cursorType = adOpenUnspecified, LockTypeEnum lockType = adLockUnspecified,
+              int options = adCmdUnspecified);
     void Close();  // 3704 when already closed
     ObjectStateEnum State() const;
 

@@ -24,7 +24,8 @@ sqlite3* openMaster(const QString& folder) {
     if (!QFileInfo::exists(path))
         detail::raiseProvider(QStringLiteral("No server at '%1'.").arg(folder), errServerNotFound);
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+        SQLITE_OK) {
         sqlite3_close(db);
         detail::raiseProvider(QStringLiteral("No server at '%1'.").arg(folder), errServerNotFound);
     }
@@ -56,10 +57,11 @@ sqlite3_stmt* prepare(sqlite3* db, const char* sql) {
 void putLogin(const QString& folder, const QString& user, const QString& kind, const QByteArray& salt,
               const QByteArray& hash, int iterations) {
     Handle h{openMaster(folder)};
-    sqlite3_stmt* st = prepare(h.db,
-                               "insert into sys_logins(name, kind, salt, hash, iterations) values (?1, ?2, ?3, ?4, ?5) "
-                               "on conflict(name) do update set kind = excluded.kind, salt = excluded.salt, "
-                               "hash = excluded.hash, iterations = excluded.iterations");
+    sqlite3_stmt* st =
+        prepare(h.db,
+                "insert into sys_logins(name, kind, salt, hash, iterations) values (?1, ?2, ?3, ?4, ?5) "
+                "on conflict(name) do update set kind = excluded.kind, salt = excluded.salt, "
+                "hash = excluded.hash, iterations = excluded.iterations");
     bindText(st, 1, user);
     bindText(st, 2, kind);
     bindBlob(st, 3, salt);
@@ -80,21 +82,24 @@ void create(const QString& folder) {
     QDir dir(folder);
     if (dir.exists() && !dir.isEmpty())
         detail::raiseProvider(QStringLiteral("The server folder '%1' exists and is not empty.").arg(folder));
-    if (!QDir().mkpath(folder)) detail::raiseProvider(QStringLiteral("Cannot create the folder '%1'.").arg(folder));
+    if (!QDir().mkpath(folder))
+        detail::raiseProvider(QStringLiteral("Cannot create the folder '%1'.").arg(folder));
     QStringList files = databaseNames();
     files.prepend(QStringLiteral("master"));
     for (const QString& name : files) {
         Handle h;
         const QByteArray path = QFile::encodeName(dir.filePath(name + QStringLiteral(".db")));
-        if (sqlite3_open_v2(path.constData(), &h.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2(path.constData(), &h.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+            SQLITE_OK)
             detail::raiseSqlite(h.db);
         detail::execSql(h.db, QStringLiteral("PRAGMA journal_mode=DELETE"));
         if (name == QLatin1String("master"))
-            detail::execSql(h.db, QStringLiteral(
-                                      "create table sys_logins(name text primary key collate nocase, kind text not null, "
-                                      "salt blob, hash blob, iterations integer);"
-                                      "create table sys_procedures(name text primary key collate nocase, source text "
-                                      "not null);"));
+            detail::execSql(
+                h.db, QStringLiteral(
+                          "create table sys_logins(name text primary key collate nocase, kind text not null, "
+                          "salt blob, hash blob, iterations integer);"
+                          "create table sys_procedures(name text primary key collate nocase, source text "
+                          "not null);"));
         else
             detail::execSql(h.db, QStringLiteral("PRAGMA user_version=1"));  // writes the file's header
     }
@@ -115,8 +120,8 @@ void runScript(const QString& folder, const QString& database, const QString& sq
 void addLogin(const QString& folder, const QString& user, const QString& password) {
     QByteArray salt(16, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), salt.size() / 4);
-    const QByteArray hash = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
-                                                               kPbkdf2Iterations, kKeyLength);
+    const QByteArray hash = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(),
+                                                               salt, kPbkdf2Iterations, kKeyLength);
     putLogin(folder, user, QStringLiteral("SQL"), salt, hash, kPbkdf2Iterations);
 }
 
@@ -127,9 +132,10 @@ void addOsLogin(const QString& folder, const QString& osUser) {
 QString addProcedure(const QString& folder, const QString& sourceText) {
     const ProcedureDeclaration decl = parseProcedure(sourceText);
     Handle h{openMaster(folder)};
-    sqlite3_stmt* st = prepare(h.db,
-                               "insert into sys_procedures(name, source) values (?1, ?2) "
-                               "on conflict(name) do update set name = excluded.name, source = excluded.source");
+    sqlite3_stmt* st =
+        prepare(h.db,
+                "insert into sys_procedures(name, source) values (?1, ?2) "
+                "on conflict(name) do update set name = excluded.name, source = excluded.source");
     bindText(st, 1, decl.name);
     bindText(st, 2, sourceText);
     runOne(h.db, st);

@@ -10,8 +10,8 @@
 // Stored procedures are kept in master.db (sys_procedures: name, source) as the text of their
 // server/procedures/<Name>.sql file; the provider parses and caches them per connection.
 // Native procedures (C++ functions with the same declaration) are registered by name in-process.
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 namespace ado::server {

@@ -31,7 +31,8 @@ public:
     void clear();
 
     // Called by the data layer.
-    static void record(TraceEntry::Kind kind, const QString& text, const QList<com::Variant>& parameters = {});
+    static void record(TraceEntry::Kind kind, const QString& text,
+                       const QList<com::Variant>& parameters = {});
 
 private:
     QList<TraceEntry> entries_;

@@ -20,7 +20,13 @@ enum LockTypeEnum {
     adLockOptimistic = 3,
     adLockBatchOptimistic = 4
 };
-enum CommandTypeEnum { adCmdUnspecified = -1, adCmdUnknown = 8, adCmdText = 1, adCmdTable = 2, adCmdStoredProc = 4 };
+enum CommandTypeEnum {
+    adCmdUnspecified = -1,
+    adCmdUnknown = 8,
+    adCmdText = 1,
+    adCmdTable = 2,
+    adCmdStoredProc = 4
+};
 enum ConnectOptionEnum { adConnectUnspecified = -1 };
 enum DataTypeEnum {
     adEmpty = 0,

@@ -2,63 +2,72 @@
 
 #include <cmath>
 
+#include "platform/vb/Conversion.h"
 #include "platform/vb/Error.h"
 
 namespace com {
 
-VarType Variant::type() const {
-    return static_cast<VarType>(v_.index());
-}
+VarType Variant::type() const { return static_cast<VarType>(v_.index()); }
 
-bool Variant::isNumeric() const {
-    switch (type()) {
-        case VarType::Boolean:
-        case VarType::Integer:
-        case VarType::Long:
-        case VarType::Double:
-        case VarType::Empty: return true;
-        case VarType::String: {
-            bool ok = false;
-            std::get<QString>(v_).trimmed().toDouble(&ok);
-            return ok;
-        }
-        default: return false;
-    }
-}
+bool Variant::isNumeric() const { return vb::IsNumeric(*this); }
 
 QString Variant::toString() const {
     switch (type()) {
         case VarType::Empty:
-        case VarType::Missing: return {};
-        case VarType::Null: vb::raise(vb::errInvalidNull);
-        case VarType::Boolean: return std::get<bool>(v_) ? QStringLiteral("True") : QStringLiteral("False");
-        case VarType::Integer: return QString::number(std::get<int16_t>(v_));
-        case VarType::Long: return QString::number(std::get<int32_t>(v_));
-        case VarType::Double: return QString::number(std::get<double>(v_), 'g', 15);
-        case VarType::Date: return std::get<vb::Date>(v_).toQDateTime().toString(Qt::ISODate);
-        case VarType::String: return std::get<QString>(v_);
-        default: vb::raise(vb::errTypeMismatch);
+            return {};
+        case VarType::Null:
+            vb::raise(vb::errInvalidNull);
+        case VarType::Boolean:
+            return std::get<bool>(v_) ? QStringLiteral("True") : QStringLiteral("False");
+        case VarType::Integer:
+            return QString::number(std::get<int16_t>(v_));
+        case VarType::Long:
+            return QString::number(std::get<int32_t>(v_));
+        case VarType::Double:
+            return vb::formatDouble(std::get<double>(v_));
+        case VarType::Date:
+            return vb::formatGeneralDate(std::get<vb::Date>(v_));
+        case VarType::String:
+            return std::get<QString>(v_);
+        case VarType::Object:
+            // An object without a default member; Nothing is an unset object variable.
+            vb::raise(std::get<ObjectPtr>(v_) ? vb::errNoMember : vb::errObjectNotSet);
+        case VarType::Missing:
+            return QStringLiteral("Error 448");  // the error value VB passes
+        case VarType::Array:
+            break;
     }
+    vb::raise(vb::errTypeMismatch);
 }
 
 QString Variant::toText() const { return isNull() ? QString() : toString(); }
 
 double Variant::toDouble() const {
     switch (type()) {
-        case VarType::Empty: return 0.0;
-        case VarType::Null: vb::raise(vb::errInvalidNull);
-        case VarType::Boolean: return std::get<bool>(v_) ? -1.0 : 0.0;
-        case VarType::Integer: return std::get<int16_t>(v_);
-        case VarType::Long: return std::get<int32_t>(v_);
-        case VarType::Double: return std::get<double>(v_);
-        case VarType::Date: return std::get<vb::Date>(v_).serial();
+        case VarType::Empty:
+            return 0.0;
+        case VarType::Null:
+            vb::raise(vb::errInvalidNull);
+        case VarType::Boolean:
+            return std::get<bool>(v_) ? -1.0 : 0.0;
+        case VarType::Integer:
+            return std::get<int16_t>(v_);
+        case VarType::Long:
+            return std::get<int32_t>(v_);
+        case VarType::Double:
+            return std::get<double>(v_);
+        case VarType::Date:
+            return std::get<vb::Date>(v_).serial();
         case VarType::String: {
-            bool ok = false;
-            const double d = std::get<QString>(v_).trimmed().toDouble(&ok);
-            if (!ok) vb::raise(vb::errTypeMismatch);
-            return d;
+            const std::optional<double> d = vb::parseNumber(std::get<QString>(v_));
+            if (!d) vb::raise(vb::errTypeMismatch);
+            if (std::isinf(*d)) vb::raise(vb::errOverflow);
+            return *d;
         }
-        default: vb::raise(vb::errTypeMismatch);
+        case VarType::Object:
+            vb::raise(std::get<ObjectPtr>(v_) ? vb::errNoMember : vb::errObjectNotSet);
+        default:
+            vb::raise(vb::errTypeMismatch);
     }
 }
 
@@ -72,28 +81,23 @@ bool Variant::toBool() const {
     return toDouble() != 0.0;
 }
 
-int32_t Variant::toLong() const {
-    const double d = std::nearbyint(toDouble());  // round half to even under the default mode
-    if (d < -2147483648.0 || d > 2147483647.0) vb::raise(vb::errOverflow);
-    return static_cast<int32_t>(d);
-}
+int32_t Variant::toLong() const { return vb::roundToLong(toDouble()); }
 
-int16_t Variant::toInteger() const {
-    const double d = std::nearbyint(toDouble());
-    if (d < -32768.0 || d > 32767.0) vb::raise(vb::errOverflow);
-    return static_cast<int16_t>(d);
-}
+int16_t Variant::toInteger() const { return vb::roundToInteger(toDouble()); }
 
 vb::Date Variant::toDate() const {
     switch (type()) {
-        case VarType::Date: return std::get<vb::Date>(v_);
-        case VarType::Null: vb::raise(vb::errInvalidNull);
+        case VarType::Date:
+            return std::get<vb::Date>(v_);
+        case VarType::Null:
+            vb::raise(vb::errInvalidNull);
         case VarType::String: {
-            const QDateTime dt = QDateTime::fromString(std::get<QString>(v_).trimmed(), Qt::ISODate);
-            if (!dt.isValid()) vb::raise(vb::errTypeMismatch);
-            return vb::Date::fromQDateTime(dt);
+            const std::optional<vb::Date> d = vb::parseDate(std::get<QString>(v_));
+            if (!d) vb::raise(vb::errTypeMismatch);
+            return *d;
         }
-        default: return vb::Date(toDouble());
+        default:
+            return vb::Date::checked(toDouble());
     }
 }
 
@@ -115,17 +119,28 @@ bool operator==(const Variant& a, const Variant& b) {
 
 QString TypeName(const Variant& v) {
     switch (v.type()) {
-        case VarType::Empty: return QStringLiteral("Empty");
-        case VarType::Null: return QStringLiteral("Null");
-        case VarType::Boolean: return QStringLiteral("Boolean");
-        case VarType::Integer: return QStringLiteral("Integer");
-        case VarType::Long: return QStringLiteral("Long");
-        case VarType::Double: return QStringLiteral("Double");
-        case VarType::Date: return QStringLiteral("Date");
-        case VarType::String: return QStringLiteral("String");
-        case VarType::Object: return v.toObject() ? QStringLiteral("Object") : QStringLiteral("Nothing");
-        case VarType::Array: return QStringLiteral("Variant()");
-        case VarType::Missing: return QStringLiteral("Error");
+        case VarType::Empty:
+            return QStringLiteral("Empty");
+        case VarType::Null:
+            return QStringLiteral("Null");
+        case VarType::Boolean:
+            return QStringLiteral("Boolean");
+        case VarType::Integer:
+            return QStringLiteral("Integer");
+        case VarType::Long:
+            return QStringLiteral("Long");
+        case VarType::Double:
+            return QStringLiteral("Double");
+        case VarType::Date:
+            return QStringLiteral("Date");
+        case VarType::String:
+            return QStringLiteral("String");
+        case VarType::Object:
+            return v.toObject() ? QStringLiteral("Object") : QStringLiteral("Nothing");
+        case VarType::Array:
+            return QStringLiteral("Variant()");
+        case VarType::Missing:
+            return QStringLiteral("Error");
     }
     return {};
 }

@@ -48,16 +48,18 @@ public:
     bool isNull() const { return type() == VarType::Null; }
     bool isMissing() const { return type() == VarType::Missing; }
     bool isObject() const { return type() == VarType::Object; }
-    bool isNumeric() const;  // Boolean, Integer, Long, Double, or a String IsNumeric accepts
+    bool isNumeric() const;  // VB's IsNumeric: Empty, Boolean, numbers, or a text CDbl accepts
 
-    // VB's conversions; each raises the runtime's error (13 type mismatch, 94 invalid use of Null,
-    // 6 overflow) where VB does.
-    QString toString() const;   // CStr
-    bool toBool() const;        // CBool
-    int16_t toInteger() const;  // CInt (banker's rounding)
-    int32_t toLong() const;     // CLng (banker's rounding)
-    double toDouble() const;    // CDbl
-    vb::Date toDate() const;    // CDate
+    // VB's conversions (vb::CStr and the others in platform/vb/Conversion.h); each raises the
+    // runtime's error (13 type mismatch, 94 invalid use of Null, 6 overflow, 91 for Nothing) where VB
+    // does. Numbers and dates in texts are read and written with the workstation's settings; use
+    // vb::storedDateTime, vb::storedNumber or vb::Format(..., vb::usLocale()) for statement texts.
+    QString toString() const;    // CStr
+    bool toBool() const;         // CBool
+    int16_t toInteger() const;   // CInt (banker's rounding)
+    int32_t toLong() const;      // CLng (banker's rounding)
+    double toDouble() const;     // CDbl
+    vb::Date toDate() const;     // CDate
     ObjectPtr toObject() const;  // error 13 unless Object (Nothing is an Object holding null)
     const Array& toArray() const;
 

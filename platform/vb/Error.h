@@ -29,16 +29,21 @@ private:
 
 // Error numbers the component raises or tests for.
 enum ErrorNumber : int {
-    errInvalidCall = 5,          // Invalid procedure call or argument
-    errOverflow = 6,             // Overflow
-    errSubscript = 9,            // Subscript out of range
-    errTypeMismatch = 13,        // Type mismatch
-    errObjectNotSet = 91,        // Object variable or With block variable not set
-    errInvalidNull = 94,         // Invalid use of Null
-    errCantCreate = 429,         // ActiveX component can't create object
-    errNoMember = 438,           // Object doesn't support this property or method
-    errArgNotOptional = 449,     // Argument not optional
-    errWrongArgCount = 450,      // Wrong number of arguments or invalid property assignment
+    errInvalidCall = 5,             // Invalid procedure call or argument
+    errOverflow = 6,                // Overflow
+    errOutOfMemory = 7,             // Out of memory
+    errSubscript = 9,               // Subscript out of range
+    errDivisionByZero = 11,         // Division by zero
+    errTypeMismatch = 13,           // Type mismatch
+    errObjectNotSet = 91,           // Object variable or With block variable not set
+    errInvalidNull = 94,            // Invalid use of Null
+    errInvalidPropertyValue = 380,  // Invalid property value
+    errObjectRequired = 424,        // Object required
+    errCantCreate = 429,            // ActiveX component can't create object
+    errNoMember = 438,              // Object doesn't support this property or method
+    errAutomation = 440,            // Automation error
+    errArgNotOptional = 449,        // Argument not optional
+    errWrongArgCount = 450,         // Wrong number of arguments or invalid property assignment
 };
 
 }  // namespace vb
