@@ -43,11 +43,21 @@ enum Column {
 const char* const columnTitles[colCount] = {"Request",     "Requested", "Patient", "Hosp. No.",
                                             "Examination", "Section",   "Form",    "Value"};
 
-QStandardItem* cell(const QVariant& value, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+// The sort key of every cell is in SortRole, so dates sort by time and not by their text.
+constexpr int SortRole = Qt::UserRole + 1;
+
+QStandardItem* cell(const QString& text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* item = new QStandardItem;
-    item->setData(value, Qt::DisplayRole);
+    item->setData(text, Qt::DisplayRole);
+    item->setData(text, SortRole);
     item->setData(QVariant::fromValue(align), Qt::TextAlignmentRole);
     item->setEditable(false);
+    return item;
+}
+
+QStandardItem* dateCell(const QDateTime& when) {
+    QStandardItem* item = cell(when.isValid() ? when.toString("M/d/yyyy h:mm AP") : QString());
+    item->setData(when, SortRole);
     return item;
 }
 
@@ -78,7 +88,7 @@ HostWindow::HostWindow(QString serverFolder, bool quiet, QWidget* parent)
     setCentralWidget(splitter);
     centralWidget()->setContentsMargins(6, 6, 6, 0);
     statusBar()->showMessage(QString("Server: %1").arg(server_));
-    resize(1120, 640);
+    resize(1280, 680);
 }
 
 HostWindow::~HostWindow() { pelloc_.release(); }
@@ -91,6 +101,7 @@ QWidget* HostWindow::buildRequestPane() {
     proxy_->setFilterKeyColumn(-1);
     proxy_->setFilterCaseSensitivity(Qt::CaseInsensitive);
     proxy_->setSortCaseSensitivity(Qt::CaseInsensitive);
+    proxy_->setSortRole(SortRole);
 
     filter_ = new QLineEdit;
     filter_->setPlaceholderText("Filter by request, patient, examination, section or code");
@@ -201,7 +212,7 @@ void HostWindow::loadRequests() {
     try {
         const auto center = Qt::AlignCenter;
         for (const Request& r : host::loadRequests(server_)) {
-            model_->appendRow({cell(r.requestNum), cell(r.requested), cell(r.patient), cell(r.hospNum),
+            model_->appendRow({cell(r.requestNum), dateCell(r.requested), cell(r.patient), cell(r.hospNum),
                                cell(r.examName), cell(r.section), cell(r.formType, center),
                                cell(r.valueType, center)});
             model_->item(model_->rowCount() - 1, colExam)->setToolTip(r.examCode);
@@ -210,9 +221,15 @@ void HostWindow::loadRequests() {
         statusBar()->showMessage("Cannot read the requests: " + errorMessage(e).simplified());
         report("Requests", "The requests could not be read from " + server_ + ".\n\n" + errorMessage(e));
     }
+    // Fit the short columns to their contents and give the examination what is left.
     table_->resizeColumnsToContents();
+    table_->setColumnWidth(colPatient, qMin(table_->columnWidth(colPatient), 200));
+    table_->setColumnWidth(colSection, qMin(table_->columnWidth(colSection), 170));
     table_->horizontalHeader()->setSectionResizeMode(colExam, QHeaderView::Stretch);
-    if (proxy_->rowCount() > 0) table_->selectRow(0);
+    if (proxy_->rowCount() > 0) {
+        table_->selectRow(0);
+        statusBar()->showMessage(QString("%1 requests on %2").arg(model_->rowCount()).arg(server_));
+    }
     updateCount();
 }
 
@@ -222,8 +239,8 @@ void HostWindow::createComponent() {
         pelloc_.create();
         showComponentState(true, QString("%1 is ready.").arg(Pelloc::ProgId));
     } catch (const std::exception& e) {
-        showComponentState(false, errorMessage(e));
-        statusBar()->showMessage(QString("%1 could not be created.").arg(Pelloc::ProgId));
+        showComponentState(false,
+                           QString("%1 could not be created.\n\n%2").arg(Pelloc::ProgId, errorMessage(e)));
         report(QString("Creating %1").arg(Pelloc::ProgId), errorMessage(e));
     }
 }
