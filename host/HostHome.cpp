@@ -10,6 +10,7 @@
 
 #include "platform/com/Registry.h"
 #include "platform/ui/Runtime.h"
+#include "suite/Suite.h"
 
 namespace host {
 
@@ -66,6 +67,11 @@ void check(com::HResult hr, const QString& what) {
 
 }  // namespace
 
-void registerComponents() { check(componentExport("DllRegisterServer")(), "DllRegisterServer"); }
+void registerComponents() {
+    check(componentExport("DllRegisterServer")(), "DllRegisterServer");
+    // The component registers only its own classes; the suite's components it creates by ProgID
+    // (the exam search, the result-inquiry viewer) are the host's to provide.
+    check(suite::registerClasses(), "Registering the suite's components");
+}
 
 }  // namespace host

@@ -167,4 +167,50 @@ TEST(HostWindow, ShowsTheComponentsErrorWithNumberAndDescription) {
     EXPECT_TRUE(window.statusBar()->currentMessage().startsWith("Request R-0005: Run-time error '429'"));
 }
 
+TEST(HostWindow, OpensRequestsThroughTheRegisteredComponent) {
+    DemoServer server;
+    QTemporaryDir home;
+    HomeGuard guard;
+    host::useHome(home.path());
+    host::writeConnectionSettings(server.folder);
+    host::registerComponents();
+    host::HostWindow window(server.folder, true);
+    window.start();
+    ASSERT_TRUE(window.componentReady());
+
+    struct Case {
+        const char* request;
+        bool messageBox;  // a box is expected
+        QMessageBox::Icon icon;
+        QString title, text, status;
+    };
+    const Case cases[] = {
+        // The component tells the user itself; the call returns normally.
+        {"R-0051", true, QMessageBox::Information, "Invalid Exam Format", "Exam not yet formatted.",
+         "Request R-0051 closed."},
+        // No such request: nothing opens, nothing is shown.
+        {"R-7777", false, QMessageBox::NoIcon, "", "", "Request R-7777 closed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        const auto shown = answerNextMessageBox([&] { window.openRequest(c.request); });
+        ASSERT_EQ(shown.has_value(), c.messageBox);
+        if (shown) {
+            EXPECT_EQ(shown->icon, c.icon);
+            EXPECT_EQ(shown->title, c.title);
+            EXPECT_EQ(shown->text, c.text);
+        }
+        EXPECT_EQ(window.statusBar()->currentMessage(), c.status);
+    }
+
+    // An error the call returns reaches the user with its number, and the host carries on.
+    ado::server::shell(server.folder, "alter table tbLabRequest rename to tbLabRequestGone");
+    const auto shown = answerNextMessageBox([&] { window.openRequest("R-0001"); });
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->icon, QMessageBox::Critical);
+    EXPECT_EQ(shown->title, "Request R-0001");
+    EXPECT_TRUE(shown->text.startsWith("Run-time error '-2147217900':\n\n")) << shown->text.toStdString();
+    EXPECT_TRUE(window.componentReady());
+}
+
 }  // namespace
