@@ -1,8 +1,6 @@
 // The demo host against a demo server: its request list, the settings it leaves for the component,
 // and how it reports an error from the component.
 #include <gtest/gtest.h>
-#include <pwd.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -22,8 +20,8 @@
 #include "host/HostHome.h"
 #include "host/HostWindow.h"
 #include "host/RequestList.h"
-#include "platform/ado/Server.h"
 #include "platform/ui/Runtime.h"
+#include "support/TestServer.h"
 
 namespace {
 
@@ -32,27 +30,6 @@ QString readText(const QString& path) {
     if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(("cannot read " + path).toStdString());
     return QString::fromUtf8(f.readAll());
 }
-
-// A demo server in a folder of its own, with the OS user as its one log-in.
-struct DemoServer {
-    QTemporaryDir dir;
-    QString folder = dir.filePath("server");
-
-    DemoServer() {
-        const QString source = QStringLiteral(QUILLET_SOURCE_DIR "/server");
-        ado::server::create(folder);
-        for (const char* kind : {"schema", "demo"})
-            for (const QString& db : ado::server::databaseNames()) {
-                const QString script = QString("%1/%2/%3.sql").arg(source, kind, db);
-                if (QFile::exists(script)) ado::server::runScript(folder, db, readText(script));
-            }
-        const QDir procedures(source + "/procedures");
-        for (const QString& f : procedures.entryList({"*.sql"}, QDir::Files))
-            ado::server::addProcedure(folder, readText(procedures.filePath(f)));
-        ado::server::addOsLogin(folder, QString::fromLocal8Bit(getpwuid(geteuid())->pw_name));
-    }
-    QString value(const QString& sql) const { return ado::server::shell(folder, sql).rows.value(0).value(0); }
-};
 
 // Resets the process-wide stores the host points at its home.
 struct HomeGuard {
@@ -63,13 +40,13 @@ struct HomeGuard {
 };
 
 TEST(HostRequests, ListsEveryRequestWithPatientExaminationAndFormatCodes) {
-    DemoServer server;
+    testsupport::TestServer server(testsupport::TestServer::Data::Demo);
     // A request whose patient is not on file still appears, without a name.
-    ado::server::shell(server.folder,
-                       "insert into tbLabRequest (RequestNum, HospNum, ExamCode, RequestDate)"
-                       " values ('R-9999', '999999', 'FBS', '2024-05-07 09:15:00')");
+    server.exec(
+        "insert into tbLabRequest (RequestNum, HospNum, ExamCode, RequestDate)"
+        " values ('R-9999', '999999', 'FBS', '2024-05-07 09:15:00')");
 
-    const std::vector<host::Request> requests = host::loadRequests(server.folder);
+    const std::vector<host::Request> requests = host::loadRequests(server.folder());
     ASSERT_EQ(QString::number(requests.size()), server.value("select count(*) from tbLabRequest"));
     for (size_t i = 1; i < requests.size(); ++i)
         EXPECT_LT(requests[i - 1].requestNum, requests[i].requestNum);
@@ -150,11 +127,11 @@ std::optional<Shown> answerNextMessageBox(const std::function<void()>& action) {
 }
 
 TEST(HostWindow, ShowsTheComponentsErrorWithNumberAndDescription) {
-    DemoServer server;
+    testsupport::TestServer server(testsupport::TestServer::Data::Demo);
     QTemporaryDir home;
     HomeGuard guard;
     host::useHome(home.path());  // an empty class registry: the component cannot be created
-    host::HostWindow window(server.folder, true);
+    host::HostWindow window(server.folder(), true);
     window.start();
     EXPECT_FALSE(window.componentReady());
     ASSERT_GT(window.requests().rowCount(), 0);
@@ -168,13 +145,13 @@ TEST(HostWindow, ShowsTheComponentsErrorWithNumberAndDescription) {
 }
 
 TEST(HostWindow, OpensRequestsThroughTheRegisteredComponent) {
-    DemoServer server;
+    testsupport::TestServer server(testsupport::TestServer::Data::Demo);
     QTemporaryDir home;
     HomeGuard guard;
     host::useHome(home.path());
-    host::writeConnectionSettings(server.folder);
+    host::writeConnectionSettings(server.folder());
     host::registerComponents();
-    host::HostWindow window(server.folder, true);
+    host::HostWindow window(server.folder(), true);
     window.start();
     ASSERT_TRUE(window.componentReady());
 
@@ -204,7 +181,7 @@ TEST(HostWindow, OpensRequestsThroughTheRegisteredComponent) {
     }
 
     // An error the call returns reaches the user with its number, and the host carries on.
-    ado::server::shell(server.folder, "alter table tbLabRequest rename to tbLabRequestGone");
+    server.exec("alter table tbLabRequest rename to tbLabRequestGone");
     const auto shown = answerNextMessageBox([&] { window.openRequest("R-0001"); });
     ASSERT_TRUE(shown.has_value());
     EXPECT_EQ(shown->icon, QMessageBox::Critical);
