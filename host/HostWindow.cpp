@@ -239,8 +239,7 @@ void HostWindow::createComponent() {
         pelloc_.create();
         showComponentState(true, QString("%1 is ready.").arg(Pelloc::ProgId));
     } catch (const std::exception& e) {
-        showComponentState(false,
-                           QString("%1 could not be created.\n\n%2").arg(Pelloc::ProgId, errorMessage(e)));
+        showCreationFailed(e);
         report(QString("Creating %1").arg(Pelloc::ProgId), errorMessage(e));
     }
 }
@@ -266,7 +265,7 @@ void HostWindow::openRequest(const QString& requestNum) {
         if (!wasCreated) showComponentState(true, QString("%1 is ready.").arg(Pelloc::ProgId));
         statusBar()->showMessage(QString("Request %1 closed.").arg(requestNum));
     } catch (const std::exception& e) {
-        if (!pelloc_.created()) showComponentState(false, errorMessage(e));
+        if (!pelloc_.created()) showCreationFailed(e);
         const QString message = errorMessage(e);
         statusBar()->showMessage(QString("Request %1: %2").arg(requestNum, message.simplified()));
         QMessageBox::critical(this, QString("Request %1").arg(requestNum), message);
@@ -295,6 +294,11 @@ void HostWindow::updateCount() {
     const int total = model_->rowCount();
     count_->setText(shown == total ? QString("%1 requests").arg(total)
                                    : QString("%1 of %2 requests").arg(shown).arg(total));
+}
+
+void HostWindow::showCreationFailed(const std::exception& error) {
+    showComponentState(false,
+                       QString("%1 could not be created.\n\n%2").arg(Pelloc::ProgId, errorMessage(error)));
 }
 
 void HostWindow::showComponentState(bool ready, const QString& detail) {

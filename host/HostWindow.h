@@ -3,6 +3,7 @@
 // and mode settings beside them, and Open, which hands the picked request to the component.
 #include <QMainWindow>
 #include <QString>
+#include <exception>
 
 #include "host/Pelloc.h"
 
@@ -46,6 +47,7 @@ private:
     void updateOpenButton();
     void updateCount();
     void showComponentState(bool ready, const QString& detail);
+    void showCreationFailed(const std::exception& error);
     void report(const QString& title, const QString& text);
     QString selectedRequest() const;
 
