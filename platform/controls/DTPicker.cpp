@@ -1,0 +1,198 @@
+#include "platform/controls/DTPicker.h"
+
+#include <QKeyEvent>
+
+#include "platform/controls/KeyCodes.h"
+#include "platform/controls/UpDown.h"
+#include "platform/vb/Error.h"
+
+namespace controls {
+
+namespace {
+
+DTPicker::WorkstationFormats& formats() {
+    static DTPicker::WorkstationFormats instance;
+    return instance;
+}
+
+const QDateTime earliest(QDate(1601, 1, 1), QTime(0, 0), Qt::UTC);
+const QDateTime latest(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC);
+
+// The picker keeps its date-time without a time zone, so no local clock change can move it.
+QDateTime toEditValue(vb::Date value) { return QDateTime(value.date(), value.time(), Qt::UTC); }
+
+}  // namespace
+
+void DTPicker::setWorkstationFormats(const WorkstationFormats& workstation) { formats() = workstation; }
+const DTPicker::WorkstationFormats& DTPicker::workstationFormats() { return formats(); }
+
+QString DTPicker::toQtFormat(const QString& pickerFormat) {
+    QString out;
+    for (qsizetype i = 0; i < pickerFormat.size();) {
+        const QChar ch = pickerFormat[i];
+        if (ch == u'\'') {  // quoted text, '' inside it is one quote
+            const qsizetype end = pickerFormat.indexOf(u'\'', i + 1);
+            const QString literal = pickerFormat.mid(i + 1, end < 0 ? -1 : end - i - 1);
+            out += literal.isEmpty() ? QStringLiteral("''") : u'\'' + literal + u'\'';
+            i = end < 0 ? pickerFormat.size() : end + 1;
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < pickerFormat.size() && pickerFormat[i + run] == ch) ++run;
+        const QString token(run, ch);
+        switch (ch.unicode()) {
+            case 'd':
+                out += token.left(4);
+                break;
+            case 'M':
+                out += token.left(4);
+                break;
+            case 'y':
+                out += run >= 3 ? QStringLiteral("yyyy") : QStringLiteral("yy");
+                break;
+            case 'h':
+            case 'H':
+            case 'm':
+            case 's':
+                out += token.left(2);
+                break;
+            case 't':
+                out += QStringLiteral("AP");
+                break;
+            default:
+                if (ch.isLetter()) {
+                    out += u'\'' + token + u'\'';
+                } else {
+                    out += token;
+                }
+        }
+        i += run;
+    }
+    return out;
+}
+
+DTPicker::DTPicker(QWidget* parent) : QDateTimeEdit(parent) {
+    setTimeSpec(Qt::UTC);
+    setDateTimeRange(earliest, latest);
+    setCalendarPopup(true);
+    setKeyboardTracking(true);
+    setDateTime(toEditValue(vb::Now()));
+    applyFormat();
+    connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] {
+        if (!settingValue_ && Change) raiseEvent(this, Change);
+    });
+}
+
+vb::Date DTPicker::Value() const {
+    const QDateTime dt = dateTime();
+    return vb::Date::fromParts(dt.date().year(), dt.date().month(), dt.date().day(), dt.time().hour(),
+                               dt.time().minute(), dt.time().second());
+}
+
+void DTPicker::setValue(vb::Date value) {
+    const QDateTime dt = toEditValue(value);
+    if (!dt.isValid() || dt < earliest || dt > latest)
+        vb::raise(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
+    settingValue_ = true;
+    setDateTime(dt);
+    settingValue_ = false;
+}
+
+void DTPicker::setValue(const com::Variant& value) { setValue(value.toDate()); }
+
+void DTPicker::setFormat(DTPickerFormat format) {
+    format_ = format;
+    applyFormat();
+}
+
+void DTPicker::setCustomFormat(const QString& format) {
+    customFormat_ = format;
+    applyFormat();
+}
+
+void DTPicker::setUpDown(bool upDown) {
+    upDown_ = upDown;
+    setCalendarPopup(!upDown);
+}
+
+// A custom format without text shows the short date, as the picker does before one is given.
+void DTPicker::applyFormat() {
+    QString pickerFormat;
+    switch (format_) {
+        case dtpLongDate:
+            pickerFormat = formats().longDate;
+            break;
+        case dtpTime:
+            pickerFormat = formats().time;
+            break;
+        case dtpCustom:
+            pickerFormat = customFormat_.isEmpty() ? formats().shortDate : customFormat_;
+            break;
+        default:
+            pickerFormat = formats().shortDate;
+            break;
+    }
+    const vb::Date kept = Value();
+    setDisplayFormat(toQtFormat(pickerFormat));
+    settingValue_ = true;
+    setDateTime(toEditValue(kept));  // a format without date sections keeps the date
+    settingValue_ = false;
+}
+
+void DTPicker::keyPressEvent(QKeyEvent* event) {
+    int keyCode = vbKeyCode(*event);
+    if (keyCode != 0 && KeyDown) {
+        const int shift = vbShift(event->modifiers());
+        raiseEvent(this, [&] { KeyDown(keyCode, shift); });
+    }
+    int keyAscii = vbKeyAscii(*event);
+    const int typed = keyAscii;
+    if (keyAscii != 0 && KeyPress) raiseEvent(this, [&] { KeyPress(keyAscii); });
+    event->accept();
+    if (keyCode == 0 && vbKeyCode(*event) != 0) return;  // the handler took the key
+    if (typed != 0 && keyAscii == 0) return;             // the handler discarded the character
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QDateTimeEdit::keyPressEvent(event);
+        event->accept();  // Enter presses no button of the window
+        return;
+    }
+    if (keyAscii != typed && keyAscii >= 32) {
+        QKeyEvent changed(event->type(), 0, event->modifiers(), QString(QChar(keyAscii)));
+        QDateTimeEdit::keyPressEvent(&changed);
+        return;
+    }
+    QDateTimeEdit::keyPressEvent(event);
+}
+
+void DTPicker::mouseReleaseEvent(QMouseEvent* event) {
+    QDateTimeEdit::mouseReleaseEvent(event);
+    if (Click) raiseEvent(this, Click);
+}
+
+std::unique_ptr<ui::Control> makeDTPicker(QWidget* parent, const ui::Props&) {
+    return std::make_unique<DTPickerControl>(parent);
+}
+
+// Key and focus events reach the window's handlers through the runtime; the picker raises the rest.
+DTPickerControl::DTPickerControl(QWidget* parent) : Control(new DTPicker(parent)) {
+    picker()->Change = [this] { raise(&ui::Events::Change); };
+    picker()->Click = [this] { raise(&ui::Events::Click); };
+}
+
+void DTPickerControl::applyDesign(const ui::Props& props) {
+    Control::applyDesign(props);
+    const QString format = props.format.trimmed().toLower();
+    if (format.isEmpty() || format == u"short date") {
+        picker()->setFormat(dtpShortDate);
+    } else if (format == u"long date") {
+        picker()->setFormat(dtpLongDate);
+    } else if (format == u"time") {
+        picker()->setFormat(dtpTime);
+        picker()->setUpDown(true);
+    } else {
+        picker()->setCustomFormat(props.format);
+        picker()->setFormat(dtpCustom);
+    }
+}
+
+}  // namespace controls
