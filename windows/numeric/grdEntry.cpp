@@ -141,6 +141,7 @@ grdEntry::grdEntry(QWidget* parent) : Control(new Surface(parent)) {
     buttonFont.setBold(true);
     cmd_->setFont(buttonFont);
     cmd_->setFlat(true);
+    cmd_->setAutoFillBackground(true);  // flat, yet it covers the cell text beneath it
     cmd_->setAutoDefault(false);
     cmd_->setDefault(false);
     cmd_->setFocusPolicy(Qt::NoFocus);
