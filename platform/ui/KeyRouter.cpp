@@ -1,6 +1,5 @@
 #include "platform/ui/KeyRouter.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -215,7 +214,7 @@ bool Form::routeKeyPress(QWidget* receiver, QKeyEvent* e) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             // A focused button is pressed by Enter; elsewhere Enter presses nothing.
-            if (ctrl && qobject_cast<QAbstractButton*>(ctrl->focusWidget())) {
+            if (ctrl && ctrl->isCommandButton()) {
                 ctrl->press();
                 return true;
             }
@@ -243,9 +242,19 @@ bool Form::routeKeyRelease(QWidget* receiver, QKeyEvent* e) {
 }
 
 void Form::focusChanged(QWidget* widget, bool in) {
+    // GotFocus and LostFocus are the control's, not its inner widgets': a move between the
+    // parts of one control raises neither.
     Control* ctrl = controlOf(widget);
-    if (!ctrl || ctrl->focusWidget() != widget) return;
-    ctrl->raise(in ? &Events::GotFocus : &Events::LostFocus);
+    if (!ctrl) return;
+    if (in) {
+        if (ctrl == focusControl_) return;
+        focusControl_ = ctrl;
+        ctrl->raise(&Events::GotFocus);
+    } else {
+        if (ctrl != focusControl_ || controlOf(QApplication::focusWidget()) == ctrl) return;
+        focusControl_ = nullptr;
+        ctrl->raise(&Events::LostFocus);
+    }
 }
 
 }  // namespace ui

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -49,22 +53,48 @@ std::vector<int> resultsOf(int buttons) {
 
 QString describe(const ui::Form& form) { return QString("%1 \"%2\"").arg(form.Name(), form.Caption()); }
 
+// Where a click presses the widget: the box and text of a check or option button, the middle
+// of anything else.
+QPoint clickPoint(QWidget* w) {
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(w);
+        option.text = static_cast<QAbstractButton*>(w)->text();
+        const auto element =
+            qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect;
+        return w->style()->subElementRect(element, &option, w).center();
+    }
+    return w->rect().center();
+}
+
 QWindow* windowOf(ui::Form& form) {
     if (!form.isVisible()) return nullptr;
     return form.windowHandle();
 }
 }  // namespace
 
+int NoUser::messageBox(const ui::MessageBox& box) {
+    ADD_FAILURE()
+        << QString("message box without a scripted user \"%1\": %2").arg(box.title, box.text).toStdString();
+    return closedResult(box.buttons);
+}
+
+void NoUser::showModal(ui::Form& form) {
+    ADD_FAILURE() << QString("window without a scripted user: %1").arg(describe(form)).toStdString();
+}
+
+void NoUser::setPointer(QWidget& widget, int pointer) { ui::QtInteraction().setPointer(widget, pointer); }
+
 User::User() : previous_(ui::Interaction::install(this)) {}
 
 User::~User() {
+    settle();  // what is still queued runs while this script answers
     ui::Interaction::install(previous_);
     for (const Scripted& s : steps_)
         ADD_FAILURE() << "scripted window never shown: "
                       << (s.name.isEmpty() ? "(by class)" : s.name.toStdString());
     for (const Answer& a : answers_)
         ADD_FAILURE() << "scripted message box never shown: " << a.title.toStdString();
-    settle();
 }
 
 void User::onShown(const QString& formName, Step step) {
@@ -90,7 +120,7 @@ void User::press(ui::Control& control) {
         fail(QString("cannot press %1: it is not shown").arg(control.fullName()));
         return;
     }
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, w->mapTo(&form, w->rect().center()));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, w->mapTo(&form, clickPoint(w)));
     settle();
 }
 
@@ -196,7 +226,13 @@ void User::showModal(ui::Form& form) {
         guard->done(0);
     });
     watchdog.start(watchdogMs_);
+    QPointer<QWidget> before = QApplication::activeWindow();
     form.exec();
+    // The window manager gives the activation back to the window that had it.
+    if (before && before->isVisible()) {
+        before->activateWindow();
+        settle();
+    }
 }
 
 void User::setPointer(QWidget& widget, int pointer) {
