@@ -98,17 +98,26 @@ protected:
                 return false;
             case QEvent::FocusOut:
                 if (watched == owner_->txt_) owner_->focusLeftEditor_ = true;
-                return false;
+                return deliverFocus(watched, event);
             case QEvent::FocusIn:
                 if (watched->isWidgetType())
                     owner_->focusIn(static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(event));
-                return false;
+                return deliverFocus(watched, event);
             default:
                 return false;
         }
     }
 
 private:
+    // The control raises no GotFocus or LostFocus of its own: its constituents' focus changes go
+    // straight to them, unseen by the window's focus events.
+    bool deliverFocus(QObject* watched, QEvent* event) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || w == owner_->surface_ || !owner_->surface_->isAncestorOf(w)) return false;
+        static_cast<QObject*>(w)->event(event);
+        return true;
+    }
+
     grdEntry* owner_;
 };
 
