@@ -142,6 +142,8 @@ struct Events {
     Handler<> Scroll{};
     Handler<> UpClick{};
     Handler<> DownClick{};
+    Handler<> ButtonClick{};  // the button of a compound control
+    Handler<> Show{};         // a user control made visible
 };
 
 // One control of the table: its name (and index for a member of a group), kind, design values
