@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -136,8 +137,12 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Shortcut:
             // An access key aimed at another control moves the focus there.
             if (Form* form = formOf(watched)) {
-                Control* target = form->controlOf(static_cast<QWidget*>(watched));
-                if (target && target != form->ActiveControl()) return !form->validateFocusMove(target);
+                QWidget* aimed = static_cast<QWidget*>(watched);
+                if (auto* label = qobject_cast<QLabel*>(aimed); label && label->buddy())
+                    aimed = label->buddy();
+                Control* target = form->controlOf(aimed);
+                if (target && target->takesFocus() && target != form->ActiveControl())
+                    return !form->validateFocusMove(target);
             }
             return false;
         case QEvent::FocusIn:

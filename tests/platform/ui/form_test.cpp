@@ -107,6 +107,8 @@ TEST(Form, AccessKeyAimedAtAnotherControlIsGuarded) {
         u.focus(f.control("txtAccNum"));
         u.key(f, Qt::Key_S, Qt::AltModifier);
         EXPECT_TRUE(f.control("txtAccNum").hasFocus());
+        u.key(f, Qt::Key_N, Qt::AltModifier);  // the label's, aimed at the sample number itself
+        EXPECT_TRUE(f.control("txtAccNum").hasFocus());
         u.key(f, Qt::Key_X, Qt::AltModifier);
     });
     w.Show();
