@@ -166,6 +166,7 @@ void Form::tearDown() {
 
 void Form::Show(int modal) {
     Load();
+    if (!loaded_) vb::raise(364, "Object was unloaded");  // its Form_Load unloaded it
     if (modal == vbModal) {
         if (isVisible()) vb::raise(400, "Form already displayed; can't show modally");
         setWindowModality(Qt::ApplicationModal);
