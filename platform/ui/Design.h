@@ -10,7 +10,8 @@
 //        {.Click = &frmX::cmdExam_Click}},
 //   };
 //
-// Designated initializers must follow the order the members are declared in below.
+// Designated initializers must follow the order the members are declared in below. A table at
+// file scope names the window's handlers, so they are public (or the table is a static member).
 #include <QString>
 #include <QStringList>
 #include <concepts>
