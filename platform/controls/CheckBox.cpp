@@ -29,16 +29,19 @@ void CheckBox::setCaption(const QString& caption) {
 
 int CheckBox::Value() const {
     switch (box()->checkState()) {
-        case Qt::Checked: return ui::vbChecked;
-        case Qt::PartiallyChecked: return ui::vbGrayed;
-        default: return ui::vbUnchecked;
+        case Qt::Checked:
+            return ui::vbChecked;
+        case Qt::PartiallyChecked:
+            return ui::vbGrayed;
+        default:
+            return ui::vbUnchecked;
     }
 }
 
 void CheckBox::setValue(int value) {
     if (value < 0 || value > 2) vb::raise(380, "Invalid property value");
     // Grayed is set by code only; the user's clicks go between unchecked and checked.
-    box()->setCheckState(value == ui::vbChecked   ? Qt::Checked
+    box()->setCheckState(value == ui::vbChecked  ? Qt::Checked
                          : value == ui::vbGrayed ? Qt::PartiallyChecked
                                                  : Qt::Unchecked);
     box()->setTristate(false);

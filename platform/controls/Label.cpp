@@ -42,7 +42,9 @@ void Label::setCaption(const QString& caption) {
 
 void Label::setAlignment(int alignment) {
     alignment_ = alignment;
-    const Qt::Alignment h = alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    const Qt::Alignment h = alignment == 1   ? Qt::AlignRight
+                            : alignment == 2 ? Qt::AlignHCenter
+                                             : Qt::AlignLeft;
     label()->setAlignment(h | Qt::AlignTop);
 }
 

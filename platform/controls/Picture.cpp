@@ -11,11 +11,17 @@ namespace controls {
 std::unique_ptr<ui::Control> makePictureBox(QWidget* parent, const ui::Props&) {
     return std::make_unique<PictureBox>(parent);
 }
-std::unique_ptr<ui::Control> makeImage(QWidget* parent, const ui::Props&) { return std::make_unique<Image>(parent); }
-std::unique_ptr<ui::Control> makeShape(QWidget* parent, const ui::Props&) { return std::make_unique<Shape>(parent); }
+std::unique_ptr<ui::Control> makeImage(QWidget* parent, const ui::Props&) {
+    return std::make_unique<Image>(parent);
+}
+std::unique_ptr<ui::Control> makeShape(QWidget* parent, const ui::Props&) {
+    return std::make_unique<Shape>(parent);
+}
 
 namespace {
-QPixmap load(const QString& file) { return file.isEmpty() ? QPixmap() : QPixmap(QDir(ui::App::Path()).filePath(file)); }
+QPixmap load(const QString& file) {
+    return file.isEmpty() ? QPixmap() : QPixmap(QDir(ui::App::Path()).filePath(file));
+}
 }  // namespace
 
 PictureBox::PictureBox(QWidget* parent) : Control(new QFrame(parent)) {

@@ -113,7 +113,9 @@ void TextBox::setLocked(bool locked) {
 
 void TextBox::setAlignment(int alignment) {
     alignment_ = alignment;
-    const Qt::Alignment a = alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    const Qt::Alignment a = alignment == 1   ? Qt::AlignRight
+                            : alignment == 2 ? Qt::AlignHCenter
+                                             : Qt::AlignLeft;
     if (edit_) edit_->setAlignment(a | Qt::AlignVCenter);
 }
 

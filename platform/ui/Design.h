@@ -44,43 +44,43 @@ using Color = std::uint32_t;
 
 // The design values of a control. Members a kind has no use for are ignored.
 struct Props {
-    QString caption;    // labels, frames, buttons, check and option boxes
-    QString text;       // text and combo boxes
+    QString caption{};  // labels, frames, buttons, check and option boxes
+    QString text{};     // text and combo boxes
     int left = 0;       // twips, in the container
     int top = 0;
-    int width = 0;      // 0: the kind's own size
+    int width = 0;  // 0: the kind's own size
     int height = 0;
-    QString container;  // the frame or picture box holding the control (declared earlier)
-    int tabIndex = -1;  // -1: the table's order
+    QString container{};  // the frame or picture box holding the control (declared earlier)
+    int tabIndex = -1;    // -1: the table's order
     bool visible = true;
     bool enabled = true;
     bool locked = false;
     bool tabStop = true;
     int maxLength = 0;  // 0: no limit
     bool multiLine = false;
-    QString passwordChar;
-    int alignment = 0;  // 0 left, 1 right, 2 centre
-    int style = 0;      // combo box: 0 drop-down combo, 2 drop-down list; button: 1 graphical
-    QStringList items;  // list items of a combo box
-    int value = 0;      // check box 0/1/2, option button 1 when selected
+    QString passwordChar{};
+    int alignment = 0;    // 0 left, 1 right, 2 centre
+    int style = 0;        // combo box: 0 drop-down combo, 2 drop-down list; button: 1 graphical
+    QStringList items{};  // list items of a combo box
+    int value = 0;        // check box 0/1/2, option button 1 when selected
     bool cancel = false;
     bool causesValidation = true;
-    QString toolTipText;
-    QString picture;  // an image file, relative to App.Path
-    QString fontName;
+    QString toolTipText{};
+    QString picture{};  // an image file, relative to App.Path
+    QString fontName{};
     double fontSize = 0;  // points; 0: the window's font
     bool fontBold = false;
-    std::optional<Color> foreColor;
-    std::optional<Color> backColor;
+    std::optional<Color> foreColor{};
+    std::optional<Color> backColor{};
     int borderStyle = -1;  // -1: the kind's default
-    QString format;        // date and time pickers' format
+    QString format{};      // date and time pickers' format
     int min = 0;           // spinners and ranges
     int max = 0;
     int rows = 0;  // grids
     int cols = 0;
     int fixedRows = 0;
     int fixedCols = 0;
-    QString tag;
+    QString tag{};
 };
 
 // A handler of one event of a control: a member function of the window, with or without the
@@ -94,23 +94,22 @@ public:
     Handler() = default;
 
     template <class W>
-        requires std::derived_from<W, Form>
-    Handler(void (W::*f)(Args...))
+    requires std::derived_from<W, Form> Handler(void (W::*f)(Args...))
         : fn_([f](Form& w, int, Args... a) { (static_cast<W&>(w).*f)(a...); }) {}
 
     template <class W>
-        requires std::derived_from<W, Form>
-    Handler(void (W::*f)(int, Args...))
+    requires std::derived_from<W, Form> Handler(void (W::*f)(int, Args...))
         : fn_([f](Form& w, int index, Args... a) { (static_cast<W&>(w).*f)(index, a...); }) {}
 
     template <class F>
-        requires(!std::is_member_function_pointer_v<std::decay_t<F>> && std::is_invocable_v<F&, Args...>)
-    Handler(F f) : fn_([f](Form&, int, Args... a) mutable { f(a...); }) {}
+    requires(!std::is_member_function_pointer_v<std::decay_t<F>> && std::is_invocable_v<F&, Args...>)
+        Handler(F f)
+        : fn_([f](Form&, int, Args... a) mutable { f(a...); }) {}
 
     template <class F>
-        requires(!std::is_member_function_pointer_v<std::decay_t<F>> && !std::is_invocable_v<F&, Args...> &&
-                 std::is_invocable_v<F&, int, Args...>)
-    Handler(F f) : fn_([f](Form&, int index, Args... a) mutable { f(index, a...); }) {}
+    requires(!std::is_member_function_pointer_v<std::decay_t<F>> && !std::is_invocable_v<F&, Args...> &&
+             std::is_invocable_v<F&, int, Args...>) Handler(F f)
+        : fn_([f](Form&, int index, Args... a) mutable { f(index, a...); }) {}
 
     explicit operator bool() const { return static_cast<bool>(fn_); }
     void operator()(Form& form, int index, Args... a) const {
@@ -123,26 +122,26 @@ private:
 
 // The events a control may raise, bound to the window's handlers by the design entry.
 struct Events {
-    Handler<> Click;
-    Handler<> DblClick;
-    Handler<> Change;
-    Handler<> GotFocus;
-    Handler<> LostFocus;
-    Handler<bool&> Validate;          // Cancel
-    Handler<int&, int> KeyDown;       // KeyCode, Shift
-    Handler<int&> KeyPress;           // KeyAscii
-    Handler<int&, int> KeyUp;         // KeyCode, Shift
-    Handler<int, int, float, float> MouseDown;  // Button, Shift, X, Y (twips)
-    Handler<int, int, float, float> MouseUp;
-    Handler<> DropDown;
-    Handler<> CloseUp;
-    Handler<> SelChange;
-    Handler<> RowColChange;
-    Handler<> EnterCell;
-    Handler<> LeaveCell;
-    Handler<> Scroll;
-    Handler<> UpClick;
-    Handler<> DownClick;
+    Handler<> Click{};
+    Handler<> DblClick{};
+    Handler<> Change{};
+    Handler<> GotFocus{};
+    Handler<> LostFocus{};
+    Handler<bool&> Validate{};                    // Cancel
+    Handler<int&, int> KeyDown{};                 // KeyCode, Shift
+    Handler<int&> KeyPress{};                     // KeyAscii
+    Handler<int&, int> KeyUp{};                   // KeyCode, Shift
+    Handler<int, int, float, float> MouseDown{};  // Button, Shift, X, Y (twips)
+    Handler<int, int, float, float> MouseUp{};
+    Handler<> DropDown{};
+    Handler<> CloseUp{};
+    Handler<> SelChange{};
+    Handler<> RowColChange{};
+    Handler<> EnterCell{};
+    Handler<> LeaveCell{};
+    Handler<> Scroll{};
+    Handler<> UpClick{};
+    Handler<> DownClick{};
 };
 
 // One control of the table: its name (and index for a member of a group), kind, design values
@@ -151,7 +150,11 @@ struct Entry {
     Entry(QString name, const Kind& kind, Props props = {}, Events events = {})
         : name(std::move(name)), kind(&kind), props(std::move(props)), events(std::move(events)) {}
     Entry(QString name, int index, const Kind& kind, Props props = {}, Events events = {})
-        : name(std::move(name)), index(index), kind(&kind), props(std::move(props)), events(std::move(events)) {}
+        : name(std::move(name)),
+          index(index),
+          kind(&kind),
+          props(std::move(props)),
+          events(std::move(events)) {}
 
     // "txtResults(3)" for a member of a group, the name otherwise.
     QString fullName() const { return index < 0 ? name : QString("%1(%2)").arg(name).arg(index); }
@@ -167,7 +170,7 @@ using Design = std::vector<Entry>;
 
 // The design values of the window itself.
 struct FormProps {
-    QString caption;
+    QString caption{};
     int left = 0;  // twips; ignored when centred
     int top = 0;
     int width = 0;  // the client area, twips
@@ -178,7 +181,7 @@ struct FormProps {
     bool keyPreview = false;
     QString fontName = "MS Sans Serif";
     double fontSize = 8.25;
-    std::optional<Color> backColor;
+    std::optional<Color> backColor{};
 };
 
 }  // namespace ui

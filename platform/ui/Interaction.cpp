@@ -19,33 +19,50 @@ struct ButtonSet {
 ButtonSet buttonsFor(int style) {
     using B = QMessageBox;
     switch (style) {
-        case vbOKCancel: return {{{B::Ok, vbOK}, {B::Cancel, vbCancel}}};
-        case vbAbortRetryIgnore: return {{{B::Abort, vbAbort}, {B::Retry, vbRetry}, {B::Ignore, vbIgnore}}};
-        case vbYesNoCancel: return {{{B::Yes, vbYes}, {B::No, vbNo}, {B::Cancel, vbCancel}}};
-        case vbYesNo: return {{{B::Yes, vbYes}, {B::No, vbNo}}};
-        case vbRetryCancel: return {{{B::Retry, vbRetry}, {B::Cancel, vbCancel}}};
-        default: return {{{B::Ok, vbOK}}};
+        case vbOKCancel:
+            return {{{B::Ok, vbOK}, {B::Cancel, vbCancel}}};
+        case vbAbortRetryIgnore:
+            return {{{B::Abort, vbAbort}, {B::Retry, vbRetry}, {B::Ignore, vbIgnore}}};
+        case vbYesNoCancel:
+            return {{{B::Yes, vbYes}, {B::No, vbNo}, {B::Cancel, vbCancel}}};
+        case vbYesNo:
+            return {{{B::Yes, vbYes}, {B::No, vbNo}}};
+        case vbRetryCancel:
+            return {{{B::Retry, vbRetry}, {B::Cancel, vbCancel}}};
+        default:
+            return {{{B::Ok, vbOK}}};
     }
 }
 
 QMessageBox::Icon iconFor(int icon) {
     switch (icon) {
-        case vbCritical: return QMessageBox::Critical;
-        case vbQuestion: return QMessageBox::Question;
-        case vbExclamation: return QMessageBox::Warning;
-        case vbInformation: return QMessageBox::Information;
-        default: return QMessageBox::NoIcon;
+        case vbCritical:
+            return QMessageBox::Critical;
+        case vbQuestion:
+            return QMessageBox::Question;
+        case vbExclamation:
+            return QMessageBox::Warning;
+        case vbInformation:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
     }
 }
 
 Qt::CursorShape cursorFor(int pointer) {
     switch (pointer) {
-        case vbCrosshair: return Qt::CrossCursor;
-        case vbIbeam: return Qt::IBeamCursor;
-        case vbHourglass: return Qt::WaitCursor;
-        case vbNoDrop: return Qt::ForbiddenCursor;
-        case vbArrowHourglass: return Qt::BusyCursor;
-        default: return Qt::ArrowCursor;
+        case vbCrosshair:
+            return Qt::CrossCursor;
+        case vbIbeam:
+            return Qt::IBeamCursor;
+        case vbHourglass:
+            return Qt::WaitCursor;
+        case vbNoDrop:
+            return Qt::ForbiddenCursor;
+        case vbArrowHourglass:
+            return Qt::BusyCursor;
+        default:
+            return Qt::ArrowCursor;
     }
 }
 }  // namespace

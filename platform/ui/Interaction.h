@@ -13,7 +13,7 @@ class Form;
 // A message box as the code asked for it.
 struct MessageBox {
     QString text;
-    QString title;  // never empty: the application's name when the code gave none
+    QString title;          // never empty: the application's name when the code gave none
     int buttons = 0;        // vbOKOnly .. vbRetryCancel
     int icon = 0;           // 0, vbCritical, vbQuestion, vbExclamation, vbInformation
     int defaultButton = 0;  // 0, 1 or 2 (the first, second or third button)

@@ -20,6 +20,13 @@ Form* formOf(QObject* object) {
     return form && form->loaded() ? form : nullptr;
 }
 
+// A key event is routed once, at the widget holding the focus, not again as Qt passes it on to
+// the parents.
+bool atFocus(Form* form, QObject* receiver) {
+    QWidget* focus = form->focusWidget();
+    return focus ? receiver == focus : receiver == form;
+}
+
 Form* formOfWindow(QObject* object) {
     auto* window = qobject_cast<QWindow*>(object);
     if (!window) return nullptr;
@@ -46,33 +53,58 @@ int KeyRouter::keyCode(int k) {
     if (k >= Qt::Key_0 && k <= Qt::Key_9) return k;
     if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return vbKeyF1 + (k - Qt::Key_F1);
     switch (k) {
-        case Qt::Key_Backspace: return vbKeyBack;
+        case Qt::Key_Backspace:
+            return vbKeyBack;
         case Qt::Key_Tab:
-        case Qt::Key_Backtab: return vbKeyTab;
+        case Qt::Key_Backtab:
+            return vbKeyTab;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return vbKeyReturn;
-        case Qt::Key_Shift: return vbKeyShift;
-        case Qt::Key_Control: return vbKeyControl;
-        case Qt::Key_Alt: return vbKeyMenu;
-        case Qt::Key_Escape: return vbKeyEscape;
-        case Qt::Key_Space: return vbKeySpace;
-        case Qt::Key_PageUp: return vbKeyPageUp;
-        case Qt::Key_PageDown: return vbKeyPageDown;
-        case Qt::Key_End: return vbKeyEnd;
-        case Qt::Key_Home: return vbKeyHome;
-        case Qt::Key_Left: return vbKeyLeft;
-        case Qt::Key_Up: return vbKeyUp;
-        case Qt::Key_Right: return vbKeyRight;
-        case Qt::Key_Down: return vbKeyDown;
-        case Qt::Key_Insert: return vbKeyInsert;
-        case Qt::Key_Delete: return vbKeyDelete;
-        case Qt::Key_Apostrophe: return 222;
-        case Qt::Key_QuoteLeft: return 192;
-        case Qt::Key_Minus: return 189;
-        case Qt::Key_Period: return 190;
-        case Qt::Key_Comma: return 188;
-        case Qt::Key_Slash: return 191;
-        default: return 0;
+        case Qt::Key_Enter:
+            return vbKeyReturn;
+        case Qt::Key_Shift:
+            return vbKeyShift;
+        case Qt::Key_Control:
+            return vbKeyControl;
+        case Qt::Key_Alt:
+            return vbKeyMenu;
+        case Qt::Key_Escape:
+            return vbKeyEscape;
+        case Qt::Key_Space:
+            return vbKeySpace;
+        case Qt::Key_PageUp:
+            return vbKeyPageUp;
+        case Qt::Key_PageDown:
+            return vbKeyPageDown;
+        case Qt::Key_End:
+            return vbKeyEnd;
+        case Qt::Key_Home:
+            return vbKeyHome;
+        case Qt::Key_Left:
+            return vbKeyLeft;
+        case Qt::Key_Up:
+            return vbKeyUp;
+        case Qt::Key_Right:
+            return vbKeyRight;
+        case Qt::Key_Down:
+            return vbKeyDown;
+        case Qt::Key_Insert:
+            return vbKeyInsert;
+        case Qt::Key_Delete:
+            return vbKeyDelete;
+        case Qt::Key_Apostrophe:
+            return 222;
+        case Qt::Key_QuoteLeft:
+            return 192;
+        case Qt::Key_Minus:
+            return 189;
+        case Qt::Key_Period:
+            return 190;
+        case Qt::Key_Comma:
+            return 188;
+        case Qt::Key_Slash:
+            return 191;
+        default:
+            return 0;
     }
 }
 
@@ -85,16 +117,17 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
             if (resending) return false;
-            if (Form* form = formOf(watched))
+            if (Form* form = formOf(watched); form && atFocus(form, watched))
                 return form->routeKeyPress(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
             return false;
         case QEvent::KeyRelease:
             if (resending) return false;
-            if (Form* form = formOf(watched))
+            if (Form* form = formOf(watched); form && atFocus(form, watched))
                 return form->routeKeyRelease(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
             return false;
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: return mousePress(watched, event);
+        case QEvent::MouseButtonDblClick:
+            return mousePress(watched, event);
         case QEvent::MouseButtonRelease:
             if (swallowRelease_ && qobject_cast<QWindow*>(watched)) {
                 swallowRelease_ = false;
@@ -116,7 +149,8 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
                 form->focusChanged(static_cast<QWidget*>(watched), event->type() == QEvent::FocusIn);
             return false;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -192,7 +226,8 @@ bool Form::routeKeyPress(QWidget* receiver, QKeyEvent* e) {
                 return true;
             }
             return false;
-        default: return false;
+        default:
+            return false;
     }
 }
 
