@@ -1,5 +1,6 @@
 #include "platform/ado/Recordset.h"
 
+#include "platform/ado/Command.h"
 #include "platform/ado/Connection.h"
 #include "platform/vb/Error.h"
 
@@ -68,6 +69,13 @@ void Recordset::Close() {
     if (!d_->open) raise(errObjectClosed);
     d_->open = false;
     d_->rows = Rows{};
+}
+
+void Recordset::Open(const Command& source, CursorTypeEnum, LockTypeEnum) {
+    if (d_->open) raise(errObjectOpen);
+    Command command = source;
+    const Recordset result = command.Execute();
+    openWith(result.d_->open ? std::move(result.d_->rows) : Rows{});
 }
 
 ObjectStateEnum Recordset::State() const { return d_->open ? adStateOpen : adStateClosed; }

@@ -13,6 +13,7 @@
 namespace ado {
 
 class Connection;
+class Command;
 
 // A result read in full: column names and typed values.
 struct Rows {
@@ -62,6 +63,9 @@ public:
     void Open(const QString& source, const Connection& activeConnection,
               CursorTypeEnum cursorType = adOpenUnspecified, LockTypeEnum lockType = adLockUnspecified,
               int options = adCmdUnspecified);
+    // Opens what a command returns, its parameters passed as the command's (rs.Open cmd).
+    void Open(const Command& source, CursorTypeEnum cursorType = adOpenUnspecified,
+              LockTypeEnum lockType = adLockUnspecified);
     void Close();  // 3704 when already closed
     ObjectStateEnum State() const;
 

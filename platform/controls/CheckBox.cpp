@@ -10,8 +10,11 @@ std::unique_ptr<ui::Control> makeCheckBox(QWidget* parent, const ui::Props&) {
 }
 
 CheckBox::CheckBox(QWidget* parent) : Control(new QCheckBox(parent)) {
-    box()->setTristate(false);
-    QObject::connect(box(), &QCheckBox::stateChanged, box(), [this] { raise(&ui::Events::Click); });
+    QObject::connect(box(), &QCheckBox::stateChanged, box(), [this](int state) {
+        // Grayed is set by code only: once left, the user's clicks go between 0 and 1.
+        if (state != Qt::PartiallyChecked) box()->setTristate(false);
+        raise(&ui::Events::Click);
+    });
 }
 
 QCheckBox* CheckBox::box() const { return static_cast<QCheckBox*>(widget()); }
@@ -40,11 +43,10 @@ int CheckBox::Value() const {
 
 void CheckBox::setValue(int value) {
     if (value < 0 || value > 2) vb::raise(380, "Invalid property value");
-    // Grayed is set by code only; the user's clicks go between unchecked and checked.
+    if (value == ui::vbGrayed) box()->setTristate(true);
     box()->setCheckState(value == ui::vbChecked  ? Qt::Checked
                          : value == ui::vbGrayed ? Qt::PartiallyChecked
                                                  : Qt::Unchecked);
-    box()->setTristate(false);
 }
 
 void CheckBox::press() {

@@ -101,8 +101,11 @@ void Control::setEnabled(bool enabled) {
 }
 
 void Control::setTabIndex(int index) {
-    tabIndex_ = index;
-    if (live_) form_->applyTabOrder();
+    if (!live_) {
+        tabIndex_ = index;
+        return;
+    }
+    form_->moveInTabOrder(*this, index);
 }
 
 void Control::setTabStop(bool tabStop) {

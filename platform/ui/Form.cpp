@@ -128,6 +128,18 @@ void Form::applyTabOrder() {
         QWidget::setTabOrder(order[i - 1]->focusWidget(), order[i]->focusWidget());
 }
 
+void Form::moveInTabOrder(Control& control, int index) {
+    std::vector<Control*> order;
+    for (auto& c : controls_)
+        if (c.get() != &control) order.push_back(c.get());
+    std::stable_sort(order.begin(), order.end(),
+                     [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
+    const auto at = std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(order.size()));
+    order.insert(order.begin() + at, &control);
+    for (size_t i = 0; i < order.size(); ++i) order[i]->tabIndex_ = static_cast<int>(i);
+    applyTabOrder();
+}
+
 void Form::tearDown() {
     // The handler that unloaded the window may still be running inside one of these controls:
     // they are hidden now and deleted once control returns to the event loop.
@@ -139,6 +151,7 @@ void Form::tearDown() {
     controls_.clear();
     byName_.clear();
     byWidget_.clear();
+    focusControl_ = nullptr;
     QPointer<Form> self(this);
     QTimer::singleShot(0, this, [self] {
         if (self) self->unloaded_.clear();
@@ -202,6 +215,7 @@ void Form::Unload(const QString& groupName, int index) {
     auto it = std::find_if(controls_.begin(), controls_.end(), [&](auto& p) { return p.get() == &c; });
     byName_.remove(full);
     byWidget_.remove(c.widget());
+    if (focusControl_ == &c) focusControl_ = nullptr;
     c.live_ = false;
     c.widget()->hide();
     unloaded_.push_back(std::move(*it));

@@ -120,6 +120,8 @@ private:
     void tearDown();
     Control& add(const Entry& entry, int index);
     void applyTabOrder();
+    // Puts the control at `index` of the tab order and renumbers the others, as the runtime does.
+    void moveInTabOrder(Control& control, int index);
     void applyGeometry();
     void applyWindowFlags();
     QWidget* containerFor(const Props& props);
@@ -139,6 +141,7 @@ private:
     std::vector<std::unique_ptr<Control>> unloaded_;  // torn down after the current handler
     QHash<QString, Control*> byName_;
     QHash<const QWidget*, Control*> byWidget_;
+    Control* focusControl_ = nullptr;  // the control that last raised GotFocus
 };
 
 template <class T>

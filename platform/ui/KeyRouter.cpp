@@ -243,9 +243,19 @@ bool Form::routeKeyRelease(QWidget* receiver, QKeyEvent* e) {
 }
 
 void Form::focusChanged(QWidget* widget, bool in) {
+    // GotFocus and LostFocus are the control's, not its inner widgets': a move between the
+    // parts of one control raises neither.
     Control* ctrl = controlOf(widget);
-    if (!ctrl || ctrl->focusWidget() != widget) return;
-    ctrl->raise(in ? &Events::GotFocus : &Events::LostFocus);
+    if (!ctrl) return;
+    if (in) {
+        if (ctrl == focusControl_) return;
+        focusControl_ = ctrl;
+        ctrl->raise(&Events::GotFocus);
+    } else {
+        if (ctrl != focusControl_ || controlOf(QApplication::focusWidget()) == ctrl) return;
+        focusControl_ = nullptr;
+        ctrl->raise(&Events::LostFocus);
+    }
 }
 
 }  // namespace ui

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -49,6 +53,20 @@ std::vector<int> resultsOf(int buttons) {
 
 QString describe(const ui::Form& form) { return QString("%1 \"%2\"").arg(form.Name(), form.Caption()); }
 
+// Where a click presses the widget: the box and text of a check or option button, the middle
+// of anything else.
+QPoint clickPoint(QWidget* w) {
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(w);
+        option.text = static_cast<QAbstractButton*>(w)->text();
+        const auto element =
+            qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect;
+        return w->style()->subElementRect(element, &option, w).center();
+    }
+    return w->rect().center();
+}
+
 QWindow* windowOf(ui::Form& form) {
     if (!form.isVisible()) return nullptr;
     return form.windowHandle();
@@ -90,7 +108,7 @@ void User::press(ui::Control& control) {
         fail(QString("cannot press %1: it is not shown").arg(control.fullName()));
         return;
     }
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, w->mapTo(&form, w->rect().center()));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, w->mapTo(&form, clickPoint(w)));
     settle();
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+// The class the host creates: its initialiser opens the shared connection and creates the exam
+// search object, its write-only properties carry the user and the working mode into HostSettings,
+// and Show_Pelloc loads a request and shows its result window modally.
+#include <QString>
+#include <cstdint>
+
+#include "platform/com/Dispatch.h"
+
+namespace core {
+
+class clsPelloc : public com::Object {
+public:
+    clsPelloc();   // the initialiser; its errors make the creation fail
+    ~clsPelloc() override;  // the terminator
+
+    static const com::ClassInfo& info();
+    const com::ClassInfo& classInfo() const override { return info(); }
+
+    void Get_ExamID(QString& strGetExamID);
+    void Show_Pelloc(QString& RequestNum, int16_t& intResult, int16_t& Top, com::Variant& Left);
+
+    void setVerifyMode(bool& value);
+    void setEditMode(bool& value);
+    void setEntryMode(int16_t& value);
+    void setEmployeeCode(QString& value);
+    void setEmployeeName(QString& value);
+    void setClerk(bool& value);
+    void setCanVerify(bool& value);
+};
+
+}  // namespace core

@@ -1,0 +1,20 @@
+#pragma once
+// The suite's exam-code search component. showSearchForm opens the look-up of one kind and returns
+// an object whose members the caller reads; the kinds come with the windows that use them.
+#include <QString>
+#include <cstdint>
+
+#include "platform/com/Dispatch.h"
+
+namespace suite {
+
+class clslabexams : public com::Object {
+public:
+    static const com::ClassInfo& info();
+    const com::ClassInfo& classInfo() const override { return info(); }
+
+    // Raises "The exam search of kind <n> is not available in this build." for a kind not built.
+    com::ObjectPtr showSearchForm(int16_t& Kind, QString& SearchText, QString& Filter, com::Variant& Extra);
+};
+
+}  // namespace suite
