@@ -2,7 +2,7 @@
 //
 //   quillet-server create <folder> [--demo] [--login USER PASSWORD]... [--login-os-user]
 //   quillet-server add-login <folder> USER PASSWORD
-//   quillet-server add-login <folder> --os-user [NAME]
+//   quillet-server add-login <folder> --os-user [NAME]   (the OS user running this by default)
 //   quillet-server load-procedures <folder>
 //   quillet-server sql <folder> "<statement>"
 //   quillet-server shell <folder>
@@ -19,9 +19,10 @@
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 
+#include "platform/ado/Server.h"
 #include "platform/vb/Error.h"
-#include "server/tool/LocalServer.h"
 
 namespace {
 
@@ -46,53 +47,54 @@ QString osUser() {
     return qEnvironmentVariable("USER");
 }
 
-using localserver::readText;
+QString readText(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(("cannot read " + path).toStdString());
+    return QString::fromUtf8(f.readAll());
+}
 
-// Prints rows tab-separated under a header line of their column names.
-void print(const localserver::Rows& rows, QTextStream& out) {
-    if (rows.columns.isEmpty()) return;
-    out << rows.columns.join('\t') << "\n";
-    for (const com::Array& row : rows.rows) {
-        QStringList cells;
-        for (const com::Variant& v : row) cells << (v.isNull() ? QString("NULL") : v.toText());
-        out << cells.join('\t') << "\n";
-    }
+// Prints the rows of the first statement that returned any, tab-separated under their column names.
+void print(const ado::server::ShellResult& r, QTextStream& out) {
+    if (r.columns.isEmpty()) return;
+    out << r.columns.join('\t') << "\n";
+    for (const QStringList& row : r.rows) out << row.join('\t') << "\n";
     out.flush();
 }
 
 // Reads statements ended by ";" from the input and runs each, printing its rows.
 int shell(const QString& folder, QTextStream& in, QTextStream& out) {
-    localserver::Connection c(folder);
     QString pending;
     int failures = 0;
-    while (!in.atEnd()) {
-        pending += in.readLine() + "\n";
-        if (!pending.trimmed().endsWith(';')) continue;
+    auto run = [&] {
         try {
-            print(c.query(pending.trimmed()), out);
+            print(ado::server::shell(folder, pending.trimmed()), out);
         } catch (const vb::Error& e) {
             err() << e.description() << "\n";
             err().flush();
             ++failures;
         }
         pending.clear();
+    };
+    while (!in.atEnd()) {
+        pending += in.readLine() + "\n";
+        if (pending.trimmed().endsWith(';')) run();
     }
-    if (!pending.trimmed().isEmpty()) print(c.query(pending.trimmed()), out);
+    if (!pending.trimmed().isEmpty()) run();
     return failures ? 1 : 0;
 }
 
 // Runs <source>/<kind>/<Database>.sql against each database that has one.
 void runScripts(const QString& folder, const QDir& source, const QString& kind) {
-    for (const QString& db : localserver::databaseNames()) {
+    for (const QString& db : ado::server::databaseNames()) {
         const QString path = source.filePath(kind + "/" + db + ".sql");
-        if (QFile::exists(path)) localserver::runScript(folder, db, readText(path));
+        if (QFile::exists(path)) ado::server::runScript(folder, db, readText(path));
     }
 }
 
 int loadProcedures(const QString& folder, const QDir& source) {
     const QDir dir(source.filePath("procedures"));
     const QStringList files = dir.entryList({"*.sql"}, QDir::Files, QDir::Name);
-    for (const QString& f : files) localserver::addProcedure(folder, readText(dir.filePath(f)));
+    for (const QString& f : files) ado::server::addProcedure(folder, readText(dir.filePath(f)));
     return int(files.size());
 }
 
@@ -131,38 +133,38 @@ std::optional<Args> parse(const QStringList& argv) {
     return a;
 }
 
-// Log-ins are checked and kept by the database layer's server; until this tool creates servers
-// through it, they are named here so the caller sees they were not added.
-void addLogins(const Args& a) {
-    QStringList names;
-    for (const auto& login : a.logins) names << login.first;
-    if (a.loginOsUser) names << osUser();
-    err() << "quillet-server: log-ins not added (not available yet): " << names.join(", ") << "\n";
-    err().flush();
+void addLogins(const QString& folder, const QList<std::pair<QString, QString>>& logins,
+               const QStringList& osUsers) {
+    QTextStream out(stdout);
+    for (const auto& [user, password] : logins) {
+        ado::server::addLogin(folder, user, password);
+        out << "added the SQL log-in " << user << "\n";
+    }
+    for (const QString& user : osUsers) {
+        ado::server::addOsLogin(folder, user);
+        out << "added the OS user " << user << "\n";
+    }
 }
 
 int run(const Args& a) {
     if (a.command == "create") {
         if (!a.rest.isEmpty()) return usage();
-        localserver::create(a.folder);
+        ado::server::create(a.folder);
         runScripts(a.folder, a.source, "schema");
         const int n = loadProcedures(a.folder, a.source);
         if (a.demo) runScripts(a.folder, a.source, "demo");
-        if (!a.logins.isEmpty() || a.loginOsUser) addLogins(a);
         QTextStream(stdout) << "created " << a.folder << " with " << n << " procedures"
                             << (a.demo ? " and the demo data" : "") << "\n";
+        addLogins(a.folder, a.logins, a.loginOsUser ? QStringList{osUser()} : QStringList{});
         return 0;
     }
     if (a.command == "add-login") {
-        Args b = a;
-        if (a.rest.value(0) == "--os-user" && a.rest.size() == 1) {
-            b.loginOsUser = true;
-        } else if (a.rest.size() == 2) {
-            b.logins.append({a.rest[0], a.rest[1]});
-        } else {
+        if (a.rest.value(0) == "--os-user" && a.rest.size() <= 2)
+            addLogins(a.folder, {}, {a.rest.size() == 2 ? a.rest[1] : osUser()});
+        else if (a.rest.size() == 2 && !a.rest.contains("--os-user"))
+            addLogins(a.folder, {{a.rest[0], a.rest[1]}}, {});
+        else
             return usage();
-        }
-        addLogins(b);
         return 0;
     }
     if (a.command == "load-procedures") {
@@ -173,8 +175,7 @@ int run(const Args& a) {
     if (a.command == "sql") {
         if (a.rest.size() != 1) return usage();
         QTextStream out(stdout);
-        localserver::Connection c(a.folder);
-        print(c.query(a.rest[0]), out);
+        print(ado::server::shell(a.folder, a.rest[0]), out);
         return 0;
     }
     if (a.command == "shell") {

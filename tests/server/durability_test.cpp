@@ -1,46 +1,63 @@
-// Atomicity and durability of a save that spans LABORATORY and Inventory, tried against real
-// failures: a child process ended at every write, sync and delete of the save, an I/O error at
-// every write, and two processes racing to create the same logbook row.
+// Atomicity and durability of a save that spans LABORATORY and Inventory, made through the
+// component's own connection and tried against real failures: a child process ended at every
+// write, sync and delete of the save, an I/O error at every write, and two processes racing to
+// create the same logbook row.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QByteArray>
+#include <stdexcept>
 
 #include "FaultVfs.h"
+#include "platform/ado/Command.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Server.h"
 #include "platform/vb/Error.h"
 #include "support/TestServer.h"
 
 using com::Variant;
-using testsupport::Db;
 using testsupport::TestServer;
 
 namespace {
 
 constexpr int ResultRows = 20;
 
-// What one result save writes: the logbook row, the result rows and a stock card line.
-void save(Db& db, const QString& requestNum) {
-    db.beginTrans();
-    db.exec(
+ado::Connection open(const TestServer& server) {
+    ado::Connection cn;
+    cn.Open(server.connectionString());
+    return cn;
+}
+
+// What one result save sends: it reads the request through its procedure, then writes the
+// logbook row, the result rows and a stock card line in one transaction.
+void save(ado::Connection& cn, const QString& requestNum) {
+    cn.BeginTrans();
+    ado::Command request;
+    request.setActiveConnection(cn);
+    request.setCommandText("Lab_Get_PatientInformation");
+    request.setCommandType(ado::adCmdStoredProc);
+    request.Parameters().Add(Variant(requestNum));
+    if (request.Execute().RecordCount() != 1) throw std::runtime_error("the request is missing");
+    cn.Execute(
         "insert into Laboratory..tbLabLogbook (RequestNum, HospNum, LabExamId, RefNum, FormType, ValueType, "
         "EmployeeCode, SampleSubmitted, LRADate, AccessionNum) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {Variant(requestNum), Variant("900001"), Variant("FBS"), Variant("CS-90001"), Variant("1"),
          Variant("1"), Variant("E-042"), Variant("2024-01-05 14:00:00"), Variant("2024-01-05 15:20:00"),
          Variant("S-17")});
     for (int i = 0; i < ResultRows; ++i) {
-        db.exec(
+        cn.Execute(
             "insert into tbLabResultNValues (RequestNum, ItemId, strResult, Unit, ResultDate) "
             "values (?, ?, ?, ?, ?)",
             {Variant(requestNum), Variant(QString("ITEM-%1").arg(i, 2, 10, QChar('0'))),
              Variant(QString::number(4.5 + i)), Variant("mmol/L"), Variant("2024-01-05 16:45:00")});
     }
-    db.exec(
+    cn.Execute(
         "insert into Inventory..tbStockCard (RefNum, ItemCode, Quantity, LocationID, TranDate) "
         "values (?, ?, ?, ?, ?)",
         {Variant("L" + requestNum), Variant("RG-GLU"), Variant(-1.0), Variant("LAB-CHEM"),
          Variant("2024-01-05 16:45:00")});
-    db.commitTrans();
+    cn.CommitTrans();
 }
 
 // How much of the save a server holds: logbook rows, result rows, stock card lines.
@@ -61,12 +78,7 @@ Saved saved(const TestServer& server, const QString& requestNum) {
             .toInt()};
 }
 
-void expectIntact(const TestServer& server) {
-    for (const char* schema : {"main", "Patient_Data", "BUILD_FILE", "Inventory"}) {
-        SCOPED_TRACE(schema);
-        EXPECT_EQ(server.value(QString("pragma %1.integrity_check").arg(schema)), "ok");
-    }
-}
+void expectIntact(const TestServer& server) { EXPECT_EQ(ado::server::integrityCheck(server.folder()), "ok"); }
 
 // Runs `body` in a forked child and returns its exit status (-1 when it did not exit normally).
 template <class Body>
@@ -93,9 +105,9 @@ TEST(Durability, ASaveCutShortAtAnyWriteSyncOrDeleteLeavesAllOrNothing) {
         server.addRequest({.requestNum = "R-0500"});
         const int code = inChild([&] {
             faultvfs::install(true);
-            Db db(server.connectionString());
+            ado::Connection cn = open(server);
             faultvfs::arm(faultvfs::Action::Exit, n);
-            save(db, "R-0500");
+            save(cn, "R-0500");
             return 0;
         });
         ASSERT_TRUE(code == 0 || code == faultvfs::ExitCode) << "child status " << code;
@@ -126,16 +138,16 @@ TEST(Durability, AnIoErrorFailsTheSaveWithItsOwnErrorAndLeavesNothing) {
         const int code = inChild([&] {
             close(pipeFd[0]);
             faultvfs::install(true);
-            Db db(server.connectionString());
+            ado::Connection cn = open(server);
             faultvfs::arm(faultvfs::Action::IoError, n);
             QByteArray report;
             try {
-                save(db, "R-0501");
+                save(cn, "R-0501");
                 report = "saved";
             } catch (const vb::Error& e) {
                 report = "error:" + e.description().toUtf8();
                 try {
-                    db.rollbackTrans();
+                    cn.RollbackTrans();
                 } catch (const vb::Error& e2) {
                     report += "|rollback:" + e2.description().toUtf8();
                 }
@@ -186,19 +198,19 @@ TEST(Durability, TwoProcessesCreatingTheSameLogbookRowLeaveExactlyOne) {
                 int code = 1;
                 try {
                     close(gate[1]);
-                    Db db(server.connectionString());
+                    ado::Connection cn = open(server);
                     char c;
                     if (read(gate[0], &c, 1) != 1) _exit(3);
-                    db.beginTrans();
-                    const auto found =
-                        db.query("select RequestNum from Laboratory..tbLabLogbook where RequestNum = ?",
-                                 {Variant(key)});
+                    cn.BeginTrans();
+                    const ado::Recordset found =
+                        cn.Execute("select RequestNum from Laboratory..tbLabLogbook where RequestNum = ?",
+                                   {Variant(key)});
                     usleep(20000);  // widen the window between the check and the insert
-                    if (found.rows.empty())
-                        db.exec(
+                    if (found.RecordCount() == 0)
+                        cn.Execute(
                             "insert into Laboratory..tbLabLogbook (RequestNum, EmployeeCode) values (?, ?)",
                             {Variant(key), Variant(QString("E-%1").arg(getpid()))});
-                    db.commitTrans();
+                    cn.CommitTrans();
                     code = 0;
                 } catch (...) {
                 }

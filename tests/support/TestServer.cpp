@@ -1,5 +1,8 @@
 #include "TestServer.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -10,7 +13,10 @@
 #include <QMutex>
 #include <stdexcept>
 
-#include "server/tool/LocalServer.h"
+#include "platform/ado/Command.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ado/Server.h"
 
 namespace testsupport {
 namespace {
@@ -44,20 +50,28 @@ QString templateKey(TestServer::Data data) {
     return QString::fromLatin1(h.result().toHex().left(16));
 }
 
+QString osUser() {
+    if (const passwd* pw = getpwuid(geteuid())) return QString::fromLocal8Bit(pw->pw_name);
+    return qEnvironmentVariable("USER");
+}
+
 void runScripts(const QString& folder, const QString& kind) {
-    for (const QString& db : localserver::databaseNames()) {
+    for (const QString& db : ado::server::databaseNames()) {
         const QString path = sourceServer + "/" + kind + "/" + db + ".sql";
-        if (QFile::exists(path)) localserver::runScript(folder, db, readText(path));
+        if (QFile::exists(path)) ado::server::runScript(folder, db, readText(path));
     }
 }
 
+// The server as the tool creates it: schema, procedures, demo data when asked, and the log-ins.
 void build(const QString& folder, TestServer::Data data) {
-    localserver::create(folder);
+    ado::server::create(folder);
     runScripts(folder, "schema");
     const QDir procs(sourceServer + "/procedures");
     for (const QString& f : procs.entryList({"*.sql"}, QDir::Files, QDir::Name))
-        localserver::addProcedure(folder, readText(procs.filePath(f)));
+        ado::server::addProcedure(folder, readText(procs.filePath(f)));
     if (data == TestServer::Data::Demo) runScripts(folder, "demo");
+    ado::server::addLogin(folder, TestServer::User, TestServer::Password);
+    ado::server::addOsLogin(folder, osUser());
 }
 
 void copyFiles(const QString& from, const QString& to) {
@@ -113,14 +127,6 @@ QString TestServer::connectionString() const { return connectionStringFor(folder
 
 QString TestServer::osConnectionString() const { return connectionStringFor(folder(), {}, {}); }
 
-// The folder named by a connection string's Data Source.
-static QString dataSource(const QString& connectionString) {
-    for (const QString& part : connectionString.split(';'))
-        if (part.section('=', 0, 0).trimmed().compare("Data Source", Qt::CaseInsensitive) == 0)
-            return part.section('=', 1).trimmed();
-    return {};
-}
-
 const com::Variant& Rows::at(size_t row, const QString& column) const {
     const qsizetype c = columns.indexOf(column);
     if (c < 0 || row >= rows.size())
@@ -129,22 +135,52 @@ const com::Variant& Rows::at(size_t row, const QString& column) const {
 }
 
 struct Db::Impl {
-    localserver::Connection c;
+    ado::Connection cn;
 };
 
-static Rows rowsOf(localserver::Rows r) { return {std::move(r.columns), std::move(r.rows)}; }
+namespace {
 
-Db::Db(const QString& connectionString)
-    : d_(new Impl{localserver::Connection(dataSource(connectionString))}) {}
-Db::~Db() = default;
-void Db::exec(const QString& sql, const com::Array& values) { d_->c.exec(sql, values); }
-Rows Db::query(const QString& sql, const com::Array& values) { return rowsOf(d_->c.query(sql, values)); }
-Rows Db::call(const QString& procedure, const com::Array& values) {
-    return rowsOf(d_->c.call(procedure, values));
+QList<com::Variant> listOf(const com::Array& values) { return {values.begin(), values.end()}; }
+
+// A recordset read into rows (a closed one, from a statement that returns none, gives no rows).
+Rows rowsOf(ado::Recordset rs) {
+    Rows out;
+    if (rs.State() != ado::adStateOpen) return out;
+    const int n = rs.Fields().Count();
+    for (; !rs.Eof(); rs.MoveNext()) {
+        com::Array row;
+        row.reserve(size_t(n));
+        for (int c = 0; c < n; ++c) {
+            const ado::Field f = rs.Fields(c);
+            if (out.rows.empty()) out.columns << f.Name();
+            row.push_back(f.Value());
+        }
+        out.rows.push_back(std::move(row));
+    }
+    return out;
 }
-void Db::beginTrans() { d_->c.begin(); }
-void Db::commitTrans() { d_->c.commit(); }
-void Db::rollbackTrans() { d_->c.rollback(); }
+
+}  // namespace
+
+Db::Db(const QString& connectionString) : d_(new Impl) { d_->cn.Open(connectionString); }
+Db::~Db() = default;
+void Db::exec(const QString& sql, const com::Array& values) {
+    d_->cn.Execute(sql, listOf(values), ado::adCmdText);
+}
+Rows Db::query(const QString& sql, const com::Array& values) {
+    return rowsOf(d_->cn.Execute(sql, listOf(values), ado::adCmdText));
+}
+Rows Db::call(const QString& procedure, const com::Array& values) {
+    ado::Command cmd;
+    cmd.setActiveConnection(d_->cn);
+    cmd.setCommandText(procedure);
+    cmd.setCommandType(ado::adCmdStoredProc);
+    for (const com::Variant& v : values) cmd.Parameters().Add(v);
+    return rowsOf(cmd.Execute());
+}
+void Db::beginTrans() { d_->cn.BeginTrans(); }
+void Db::commitTrans() { d_->cn.CommitTrans(); }
+void Db::rollbackTrans() { d_->cn.RollbackTrans(); }
 
 void TestServer::exec(const QString& sql, const com::Array& values) const {
     Db(connectionString()).exec(sql, values);
