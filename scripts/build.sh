@@ -6,5 +6,12 @@ build="${QUILLET_BUILD_DIR:-$root/build}"
 "$root/scripts/install-deps.sh"
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
+# Automoc does not rescan when a new Q_OBJECT header joins the globbed sources of an existing build
+# tree: start its generated files afresh whenever the list of source files changed.
+list="$(cd "$root" && find platform suite core windows server/native -name '*.h' 2>/dev/null | sort)"
+if [ -d "$build" ] && [ "$list" != "$(cat "$build/.quillet-headers" 2>/dev/null)" ]; then
+  rm -rf "$build/quillet_autogen"
+fi
+mkdir -p "$build" && printf '%s' "$list" > "$build/.quillet-headers"
 cmake -S "$root" -B "$build" -G Ninja -DQUILLET_WERROR="$werror" "$@" >/dev/null
 cmake --build "$build" -j"$(nproc)"
