@@ -20,41 +20,82 @@ constexpr ui::Color shadow = 0x00C0C0C0;
 ui::Design frmListMedTech::design() {
     using W = frmListMedTech;
     return {
-        {"lblTitle", 0, ui::Label,
-         {.caption = "Med. Tech.", .left = 255, .top = 135, .width = 3000, .height = 420, .fontName = "Arial",
-          .fontSize = 15.75, .fontBold = true, .foreColor = shadow}},
-        {"lblTitle", 1, ui::Label,
-         {.caption = "Med. Tech.", .left = 240, .top = 120, .width = 3000, .height = 420, .fontName = "Arial",
-          .fontSize = 15.75, .fontBold = true, .foreColor = navy}},
-        {"txtSearchStr", ui::TextBox,
+        {"lblTitle",
+         0,
+         ui::Label,
+         {.caption = "Med. Tech.",
+          .left = 255,
+          .top = 135,
+          .width = 3000,
+          .height = 420,
+          .fontName = "Arial",
+          .fontSize = 15.75,
+          .fontBold = true,
+          .foreColor = shadow}},
+        {"lblTitle",
+         1,
+         ui::Label,
+         {.caption = "Med. Tech.",
+          .left = 240,
+          .top = 120,
+          .width = 3000,
+          .height = 420,
+          .fontName = "Arial",
+          .fontSize = 15.75,
+          .fontBold = true,
+          .foreColor = navy}},
+        {"txtSearchStr",
+         ui::TextBox,
          {.left = 5760, .top = 165, .width = 3000, .height = 315},
          {.KeyPress = &W::txtSearchStr_KeyPress}},
-        {"cmdSearch", ui::Button,
-         {.caption = "&Cancel", .left = 8880, .top = 135, .width = 1335, .height = 375, .cancel = true,
+        {"cmdSearch",
+         ui::Button,
+         {.caption = "&Cancel",
+          .left = 8880,
+          .top = 135,
+          .width = 1335,
+          .height = 375,
+          .cancel = true,
           .causesValidation = false},
          {.Click = &W::cmdSearch_Click}},
-        {"fraTable", ui::Frame,
+        {"fraTable",
+         ui::Frame,
          {.caption = "Medical Technology Table", .left = 120, .top = 660, .width = 10215, .height = 4695}},
-        {"grdDispWindow", ui::FlexGrid,
-         {.left = 120, .top = 300, .width = 9975, .height = 4275, .container = "fraTable", .rows = 2, .cols = 6,
-          .fixedRows = 1, .fixedCols = 0},
+        {"grdDispWindow",
+         ui::FlexGrid,
+         {.left = 120,
+          .top = 300,
+          .width = 9975,
+          .height = 4275,
+          .container = "fraTable",
+          .rows = 2,
+          .cols = 6,
+          .fixedRows = 1,
+          .fixedCols = 0},
          {.DblClick = &W::grdDispWindow_DblClick, .KeyPress = &W::grdDispWindow_KeyPress}},
-        {"lblTotalCaption", ui::Label,
-         {.caption = "Total Number of Medical Technologist :", .left = 6240, .top = 5475, .width = 3000,
-          .height = 255, .alignment = 1}},
+        {"lblTotalCaption",
+         ui::Label,
+         {.caption = "Total Number of Medical Technologist :",
+          .left = 6240,
+          .top = 5475,
+          .width = 3000,
+          .height = 255,
+          .alignment = 1}},
         {"lblTotal", ui::Label, {.caption = "0", .left = 9360, .top = 5475, .width = 855, .height = 255}},
     };
 }
 
 namespace {
 
-controls::FlexGrid& grid(ui::Form& w) { return *w.control<controls::FlexGridControl>("grdDispWindow").grid(); }
+controls::FlexGrid& grid(ui::Form& w) {
+    return *w.control<controls::FlexGridControl>("grdDispWindow").grid();
+}
 
 }  // namespace
 
 frmListMedTech::frmListMedTech(Session& session)
-    : Form("frmListMedTech", {.caption = "Displayer Window", .width = 10455, .height = 5880, .borderStyle = 3},
-           design()),
+    : Form("frmListMedTech",
+           {.caption = "Displayer Window", .width = 10455, .height = 5880, .borderStyle = 3}, design()),
       session_(session) {}
 
 frmListMedTech& frmListMedTech::shared(Session& session) {
@@ -80,8 +121,8 @@ void frmListMedTech::Load_MedTechList(const QString& searchText) {
     const int widths[] = {200, 1200, 2200, 2200, 2200, 2000};
     for (int c = 0; c < 6; ++c) g.setColWidth(c, widths[c]);
 
-    ado::Recordset rs = session_.connection().Execute("LABORATORY..Lab_SearchMedTech", {com::Variant(searchText)},
-                                                      ado::adCmdStoredProc);
+    ado::Recordset rs = session_.connection().Execute("LABORATORY..Lab_SearchMedTech",
+                                                      {com::Variant(searchText)}, ado::adCmdStoredProc);
     if (rs.RecordCount() > 0) {
         // The rows go under the header, from column 1; column 0 stays a blank marker column.
         g.setRows(1 + rs.RecordCount());

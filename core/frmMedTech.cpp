@@ -25,25 +25,49 @@ ui::Design frmMedTech::design() {
     const int buttonLeft = boxLeft + boxWidth + 60;
     auto label = [&](const char* name, const char* caption, int row) {
         return ui::Entry(name, ui::Label,
-                         {.caption = caption, .left = labelLeft, .top = rowTop(row) + 45, .width = 1215,
-                          .height = 255, .container = "fraMedTech"});
+                         {.caption = caption,
+                          .left = labelLeft,
+                          .top = rowTop(row) + 45,
+                          .width = 1215,
+                          .height = 255,
+                          .container = "fraMedTech"});
     };
     auto box = [&](const char* name, int row, ui::Events events) {
         return ui::Entry(name, ui::TextBox,
-                         {.left = boxLeft, .top = rowTop(row), .width = boxWidth, .height = boxHeight,
+                         {.left = boxLeft,
+                          .top = rowTop(row),
+                          .width = boxWidth,
+                          .height = boxHeight,
                           .container = "fraMedTech"},
                          std::move(events));
     };
-    auto dots = [&](const char* name, int row, void (W::*click)(), bool validates = true) {
+    auto dots = [&](const char* name, int row, void (W::*click)()) {
         return ui::Entry(name, ui::Button,
-                         {.caption = "...", .left = buttonLeft, .top = rowTop(row), .width = 435,
-                          .height = boxHeight, .container = "fraMedTech", .causesValidation = validates},
+                         {.caption = "...",
+                          .left = buttonLeft,
+                          .top = rowTop(row),
+                          .width = 435,
+                          .height = boxHeight,
+                          .container = "fraMedTech"},
                          {.Click = click});
     };
     return {
-        {"lblTitle", ui::Label,
-         {.caption = "MedTech", .left = 240, .top = 120, .width = 3000, .height = 420, .fontName = "Arial",
-          .fontSize = 15.75, .fontBold = true, .foreColor = 0x00800000}},
+        // Finish is made first so that it is first in the tab order and has the focus at each show.
+        {"cmdFinish",
+         ui::Button,
+         {.caption = "&Finish", .left = 4080, .top = 3420, .width = 1275, .height = 375, .tabIndex = 0},
+         {.Click = &W::cmdFinish_Click}},
+        {"lblTitle",
+         ui::Label,
+         {.caption = "MedTech",
+          .left = 240,
+          .top = 120,
+          .width = 3000,
+          .height = 420,
+          .fontName = "Arial",
+          .fontSize = 15.75,
+          .fontBold = true,
+          .foreColor = 0x00800000}},
         {"fraMedTech", ui::Frame, {.left = 120, .top = 600, .width = 6615, .height = 2190}},
         label("lblPerformedBy", "Performed by:", 0),
         box("txtPerformedBy", 0, {.KeyPress = &W::txtPerformedBy_KeyPress}),
@@ -53,23 +77,33 @@ ui::Design frmMedTech::design() {
         dots("cmdPathologist", 1, &W::cmdPathologist_Click),
         label("lblMedTech", "Verified by:", 2),
         box("txtMedTech", 2, {.Validate = &W::txtMedTech_Validate, .KeyPress = &W::txtMedTech_KeyPress}),
-        // Its own button picks the name, so leaving the box for it is not checked.
-        dots("cmdMedTech", 2, &W::cmdMedTech_Click, false),
+        dots("cmdMedTech", 2, &W::cmdMedTech_Click),
         label("lblDepartment", "Department", 3),
         // The combo lies under the department box, 285 twips wider, so only its arrow shows.
-        {"cboDepartment", ui::ComboBox,
-         {.left = boxLeft, .top = rowTop(3), .width = boxWidth + 285, .container = "fraMedTech",
+        {"cboDepartment",
+         ui::ComboBox,
+         {.left = boxLeft,
+          .top = rowTop(3),
+          .width = boxWidth + 285,
+          .container = "fraMedTech",
           .items = {"Emergency Room", "Intesive Care Unit", "Medical Ward", "Private Room", "OB Ward"}},
          {.Click = &W::cboDepartment_Click}},
         box("txtDepartment", 3, {}),
-        {"lblHint", ui::Label,
+        {"lblHint",
+         ui::Label,
          {.caption = "To Search: Enter Lastname and Press ENTER Key of press the button beside the textbox.",
-          .left = 120, .top = 2880, .width = 6615, .height = 435}},
-        {"cmdFinish", ui::Button,
-         {.caption = "&Finish", .left = 4080, .top = 3420, .width = 1275, .height = 375, .tabIndex = 0},
-         {.Click = &W::cmdFinish_Click}},
-        {"cmdBack", ui::Button,
-         {.caption = "&Back", .left = 5460, .top = 3420, .width = 1275, .height = 375, .cancel = true,
+          .left = 120,
+          .top = 2880,
+          .width = 6615,
+          .height = 435}},
+        {"cmdBack",
+         ui::Button,
+         {.caption = "&Back",
+          .left = 5460,
+          .top = 3420,
+          .width = 1275,
+          .height = 375,
+          .cancel = true,
           .causesValidation = false},
          {.Click = &W::cmdBack_Click}},
     };
@@ -82,8 +116,8 @@ QString text(const ado::Recordset& rs, const QString& column) { return rs(column
 }  // namespace
 
 frmMedTech::frmMedTech(Session& session, frmListMedTech& medTechPicker, frmSearchPatho& pathologistPicker)
-    : Form("frmMedTech", {.caption = " ", .width = 6855, .height = 3945, .borderStyle = 3, .controlBox = false},
-           design()),
+    : Form("frmMedTech",
+           {.caption = " ", .width = 6855, .height = 3945, .borderStyle = 3, .controlBox = false}, design()),
       session_(session),
       medTechPicker_(medTechPicker),
       pathologistPicker_(pathologistPicker) {}
@@ -124,8 +158,8 @@ void frmMedTech::loadSignOff() {
     auto& cn = session_.connection();
     auto box = [this](const char* name) -> controls::TextBox& { return control<controls::TextBox>(name); };
 
-    ado::Recordset rs = cn.Execute("LABORATORY..Lab_GetSelectedMedtech", {com::Variant(request())},
-                                   ado::adCmdStoredProc);
+    ado::Recordset rs =
+        cn.Execute("LABORATORY..Lab_GetSelectedMedtech", {com::Variant(request())}, ado::adCmdStoredProc);
     if (rs.RecordCount() > 0) {
         MedTechID_ = text(rs, "MedTechID");
         MedTechName_ = text(rs, "MedTech");

@@ -20,26 +20,39 @@ ui::Design frmRemarksInput::design() {
     const ui::Events enterMovesOn{.KeyPress = &W::enterMovesOn};
     auto label = [](const char* name, const char* caption, int top, bool visible = true) {
         return ui::Entry(name, ui::Label,
-                         {.caption = caption, .left = 240, .top = top + 45, .width = 1695, .height = 255,
+                         {.caption = caption,
+                          .left = 240,
+                          .top = top + 45,
+                          .width = 1695,
+                          .height = 255,
                           .visible = visible});
     };
     auto picker = [](const char* name, int left, int top, const char* format, ui::Events events,
                      bool visible = true) {
-        return ui::Entry(name, ui::DatePicker,
-                         {.left = left, .top = top, .width = 1575, .height = 315, .visible = visible,
-                          .format = format},
-                         std::move(events));
+        return ui::Entry(
+            name, ui::DatePicker,
+            {.left = left, .top = top, .width = 1575, .height = 315, .visible = visible, .format = format},
+            std::move(events));
     };
     ui::Events submittedTime = enterMovesOn;
     submittedTime.Validate = &W::dtSubmittedTime_Validate;
     ui::Events lraTime = enterMovesOn;
     lraTime.Validate = &W::dtLRATime_Validate;
     return {
-        {"lblTitle", ui::Label,
-         {.caption = "Additional Remarks", .left = 240, .top = 120, .width = 4500, .height = 420,
-          .fontName = "Arial", .fontSize = 15.75, .fontBold = true, .foreColor = 0x00800000}},
+        {"lblTitle",
+         ui::Label,
+         {.caption = "Additional Remarks",
+          .left = 240,
+          .top = 120,
+          .width = 4500,
+          .height = 420,
+          .fontName = "Arial",
+          .fontSize = 15.75,
+          .fontBold = true,
+          .foreColor = 0x00800000}},
         label("lblAccNum", "Accession Number", 660),
-        {"txtAccNum", ui::TextBox,
+        {"txtAccNum",
+         ui::TextBox,
          {.left = 1980, .top = 660, .width = 1575, .height = 315, .maxLength = 15},
          {.Validate = &W::txtAccNum_Validate, .KeyPress = &W::enterMovesOn}},
         label("lblSubmitted", "Sample Submitted", 1080),
@@ -48,23 +61,35 @@ ui::Design frmRemarksInput::design() {
         label("lblLRA", "LRA Logbook Time", 1500, false),
         picker("dtLRADate", 1980, 1500, "MM/dd/yyyy", enterMovesOn, false),
         picker("dtLRATime", 3660, 1500, "time", lraTime, false),
-        {"txtRemarks", ui::TextBox,
+        {"txtRemarks",
+         ui::TextBox,
          {.left = 240, .top = 1920, .width = 6495, .height = 1935, .multiLine = true}},
         label("lblDate", "Date :", 3990),
         picker("dtReportDate", 1980, 3990, "short date", {}),
         picker("dtReportTime", 3660, 3990, "time", {}),
         label("lblMedTech", "Med. Tech.", 4410),
-        {"txtMedTech", ui::TextBox,
+        {"txtMedTech",
+         ui::TextBox,
          {.left = 1980, .top = 4410, .width = 4260, .height = 315},
          {.KeyPress = &W::txtMedTech_KeyPress}},
-        {"cmdMedTech", ui::Button,
+        {"cmdMedTech",
+         ui::Button,
          {.caption = "...", .left = 6300, .top = 4410, .width = 435, .height = 315},
          {.Click = &W::cmdMedTech_Click}},
-        {"cmdFinish", 0, ui::Button,
+        {"cmdFinish",
+         0,
+         ui::Button,
          {.caption = "&Finish", .left = 4080, .top = 4920, .width = 1275, .height = 375},
          {.Click = &W::cmdFinish_Click}},
-        {"cmdFinish", 1, ui::Button,
-         {.caption = "&Back", .left = 5460, .top = 4920, .width = 1275, .height = 375, .cancel = true,
+        {"cmdFinish",
+         1,
+         ui::Button,
+         {.caption = "&Back",
+          .left = 5460,
+          .top = 4920,
+          .width = 1275,
+          .height = 375,
+          .cancel = true,
           .causesValidation = false},
          {.Click = &W::cmdFinish_Click}},
     };
@@ -77,8 +102,10 @@ frmRemarksInput::frmRemarksInput(Session& session, frmListMedTech& medTechPicker
       session_(session),
       medTechPicker_(medTechPicker) {}
 
-void frmRemarksInput::setPickers(const char* date, const char* time, vb::Date value, const QString& timeFormat) {
-    control<controls::DTPickerControl>(date).picker()->setValue(vb::Format(com::Variant(value), "mm/dd/yyyy"));
+void frmRemarksInput::setPickers(const char* date, const char* time, vb::Date value,
+                                 const QString& timeFormat) {
+    control<controls::DTPickerControl>(date).picker()->setValue(
+        vb::Format(com::Variant(value), "mm/dd/yyyy"));
     control<controls::DTPickerControl>(time).picker()->setValue(vb::Format(com::Variant(value), timeFormat));
 }
 
@@ -150,7 +177,8 @@ void frmRemarksInput::lookUpMedTech() {
     auto& box = control<controls::TextBox>("txtMedTech");
     if (!box.Text().isEmpty()) {
         ado::Recordset rs = session_.connection().Execute(
-            "sp_listsearchmedtech", {com::Variant(int32_t{0}), com::Variant(box.Text())}, ado::adCmdStoredProc);
+            "sp_listsearchmedtech", {com::Variant(int32_t{0}), com::Variant(box.Text())},
+            ado::adCmdStoredProc);
         const bool found = rs.RecordCount() > 0;
         if (found) {
             box.setText(rs("LastName").toText() + "," + rs("FirstName").toText() + " " +

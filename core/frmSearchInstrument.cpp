@@ -12,17 +12,34 @@ namespace core {
 ui::Design frmSearchInstrument::design() {
     using W = frmSearchInstrument;
     return {
-        {"lblHeader", ui::Label,
-         {.caption = "Search Instrument", .left = 240, .top = 120, .width = 4500, .height = 420,
-          .fontName = "Arial", .fontSize = 15.75, .fontBold = true, .foreColor = 0x00800000}},
-        {"grdInstrument", ui::FlexGrid,
-         {.left = 120, .top = 660, .width = 7815, .height = 3855, .rows = 2, .cols = 2, .fixedRows = 1,
+        {"lblHeader",
+         ui::Label,
+         {.caption = "Search Instrument",
+          .left = 240,
+          .top = 120,
+          .width = 4500,
+          .height = 420,
+          .fontName = "Arial",
+          .fontSize = 15.75,
+          .fontBold = true,
+          .foreColor = 0x00800000}},
+        {"grdInstrument",
+         ui::FlexGrid,
+         {.left = 120,
+          .top = 660,
+          .width = 7815,
+          .height = 3855,
+          .rows = 2,
+          .cols = 2,
+          .fixedRows = 1,
           .fixedCols = 1},
          {.DblClick = &W::grdInstrument_DblClick}},
-        {"cmdSelect", ui::Button,
+        {"cmdSelect",
+         ui::Button,
          {.caption = "&Select", .left = 5160, .top = 4635, .width = 1335, .height = 375},
          {.Click = &W::cmdSelect_Click}},
-        {"cmdClose", ui::Button,
+        {"cmdClose",
+         ui::Button,
          {.caption = "&Close", .left = 6600, .top = 4635, .width = 1335, .height = 375},
          {.Click = &W::cmdClose_Click}},
     };
@@ -30,7 +47,9 @@ ui::Design frmSearchInstrument::design() {
 
 namespace {
 
-controls::FlexGrid& grid(ui::Form& w) { return *w.control<controls::FlexGridControl>("grdInstrument").grid(); }
+controls::FlexGrid& grid(ui::Form& w) {
+    return *w.control<controls::FlexGridControl>("grdInstrument").grid();
+}
 
 }  // namespace
 

@@ -13,19 +13,37 @@ namespace core {
 ui::Design frmSearchPatho::design() {
     using W = frmSearchPatho;
     return {
-        {"lblHeader", ui::Label,
-         {.caption = "Search Doctor", .left = 240, .top = 120, .width = 4000, .height = 420, .fontName = "Arial",
-          .fontSize = 15.75, .fontBold = true, .foreColor = 0x00800000}},
-        {"fraSearch", ui::Frame,
+        {"lblHeader",
+         ui::Label,
+         {.caption = "Search Doctor",
+          .left = 240,
+          .top = 120,
+          .width = 4000,
+          .height = 420,
+          .fontName = "Arial",
+          .fontSize = 15.75,
+          .fontBold = true,
+          .foreColor = 0x00800000}},
+        {"fraSearch",
+         ui::Frame,
          {.caption = "Search Criteria", .left = 120, .top = 600, .width = 9255, .height = 735}},
-        {"txtSearch", ui::TextBox,
+        {"txtSearch",
+         ui::TextBox,
          {.left = 180, .top = 300, .width = 8895, .height = 315, .container = "fraSearch"},
          {.KeyPress = &W::txtSearch_KeyPress}},
-        {"grdResults", ui::FlexGrid,
-         {.left = 120, .top = 1440, .width = 9255, .height = 3975, .rows = 2, .cols = 2, .fixedRows = 1,
+        {"grdResults",
+         ui::FlexGrid,
+         {.left = 120,
+          .top = 1440,
+          .width = 9255,
+          .height = 3975,
+          .rows = 2,
+          .cols = 2,
+          .fixedRows = 1,
           .fixedCols = 0},
          {.DblClick = &W::grdResults_DblClick, .KeyPress = &W::grdResults_KeyPress}},
-        {"cmdSelect", ui::Button,
+        {"cmdSelect",
+         ui::Button,
          {.caption = "&Select", .left = 8040, .top = 5520, .width = 1335, .height = 375},
          {.Click = &W::cmdSelect_Click}},
     };
@@ -61,7 +79,8 @@ void frmSearchPatho::Form_Load() {
 }
 
 void frmSearchPatho::Search_Doctors(const QString& searchText) {
-    const QList<com::Variant> args = {com::Variant(QString(pathologist_ ? "2" : "1")), com::Variant(searchText)};
+    const QList<com::Variant> args = {com::Variant(QString(pathologist_ ? "2" : "1")),
+                                      com::Variant(searchText)};
     ado::Recordset rs = session_.connection().Execute("Lab_SearchDoctor", args, ado::adCmdStoredProc);
     if (rs.RecordCount() > 0) {
         QStringList columns;
@@ -104,7 +123,8 @@ void frmSearchPatho::pickCurrentRow() {
     try {
         const int32_t r = g.Row();
         const QString code = g.TextMatrix(r, 0);
-        const QString text = "PF: " + g.TextMatrix(r, 2) + ", " + g.TextMatrix(r, 3) + " " + g.TextMatrix(r, 4);
+        const QString text =
+            "PF: " + g.TextMatrix(r, 2) + ", " + g.TextMatrix(r, 3) + " " + g.TextMatrix(r, 4);
         ResultCode_ = code;
         ResultText_ = text;
     } catch (const vb::Error&) {

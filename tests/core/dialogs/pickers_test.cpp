@@ -31,11 +31,11 @@ TEST_F(MedTechPicker, SearchTextListsTheMatchesUnderTheHeader) {
         u.type(w.control("txtSearchStr"), "Dela");
         u.key(w.control("txtSearchStr"), Qt::Key_Return);
         EXPECT_EQ(g.TextMatrix(1, 2), "Dela Cruz");
-        EXPECT_EQ(g.TextMatrix(2, 2), "");
+        EXPECT_EQ(g.Rows(), 2);
         u.press(w.control("cmdSearch"));
     });
     picker.Show();
-    const QList<ado::TraceEntry> calls = trace.entries();
+    const QList<ado::TraceEntry> calls = trace().entries();
     ASSERT_EQ(calls.size(), 2);
     EXPECT_EQ(calls[0].text, "LABORATORY..Lab_SearchMedTech");
     EXPECT_EQ(calls[0].parameters, QList<com::Variant>{com::Variant(QString("Rey"))});
@@ -72,16 +72,17 @@ TEST_P(MedTechPicks, EnterInTheListPicksTheCurrentRow) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, MedTechPicks,
     ::testing::Values(MedTechPick{"Dela", 0, "MT1", "Dela Cruz, Maria Santos", "RMT 101"},
-                      MedTechPick{"Rey", 0, "MT2", "Reyes, Jose ", "RMT 102"},   // no middle name
+                      MedTechPick{"Rey", 0, "MT2", "Reyes, Jose ", "RMT 102"},    // no middle name
                       MedTechPick{"Rey", 1, "MT3", "Reyna, Ana Lim", "RMT 103"},  // ID trimmed
-                      MedTechPick{"Zz", 0, "", ",  ", ""}));                     // a blank row
+                      MedTechPick{"Zz", 0, "", ",  ", ""}));                      // a blank row
 
 TEST_F(MedTechPicker, CancelAndCloseReturnTheEarlierPick) {
     core::frmListMedTech picker(session);
     picker.setSearchText("Dela");
     user.onShown<core::frmListMedTech>(
         [](core::frmListMedTech& w, User& u) { u.key(w.control("grdDispWindow"), Qt::Key_Return); });
-    user.onShown<core::frmListMedTech>([](core::frmListMedTech& w, User& u) { u.press(w.control("cmdSearch")); });
+    user.onShown<core::frmListMedTech>(
+        [](core::frmListMedTech& w, User& u) { u.press(w.control("cmdSearch")); });
     user.onShown<core::frmListMedTech>([](core::frmListMedTech& w, User&) { w.close(); });
     picker.Show();
     picker.setSearchText("Rey");
@@ -109,7 +110,8 @@ TEST_F(PathologistPicker, PathologistsOnlyWithAnEmptySearchAndTheShownName) {
         u.press(w.control("cmdSelect"));
     });
     picker.Show();
-    EXPECT_EQ(trace.entries().at(0).parameters, (QList<com::Variant>{com::Variant(QString("2")), com::Variant(QString(""))}));
+    EXPECT_EQ(trace().entries().at(0).parameters,
+              (QList<com::Variant>{com::Variant(QString("2")), com::Variant(QString(""))}));
     EXPECT_TRUE(picker.Picked());
     EXPECT_EQ(picker.ResultCode(), com::Variant(QString("P1")));
     EXPECT_EQ(picker.ResultText(), com::Variant(QString("PF: De Leon, Teresa Manalo")));
@@ -123,8 +125,8 @@ TEST_F(PathologistPicker, DoctorsSearchTheirLastNameAndKeepTheIdAsItStands) {
     user.onShown<core::frmSearchPatho>(
         [](core::frmSearchPatho& w, User& u) { u.key(w.control("grdResults"), Qt::Key_Return); });
     picker.Show();
-    EXPECT_EQ(trace.entries().at(0).parameters.at(0), com::Variant(QString("1")));
-    EXPECT_EQ(picker.ResultCode(), com::Variant(QString(" P5 ")));
+    EXPECT_EQ(trace().entries().at(0).parameters.at(0), com::Variant(QString("1")));
+    EXPECT_EQ(picker.ResultCode(), com::Variant(QString("P5 ")));
     EXPECT_EQ(picker.ResultText(), com::Variant(QString("PF: Samonte, Jaime  Ocampo ")));
     EXPECT_TRUE(user.unexpected().empty()) << user.unexpected().join("\n").toStdString();
 }
@@ -133,7 +135,8 @@ TEST_F(PathologistPicker, SelectWithNothingFoundEmptiesAndTheCloseBoxKeeps) {
     core::frmSearchPatho picker(session);
     picker.setIsPathologist("True");
     picker.setSearchText("Santos");
-    user.onShown<core::frmSearchPatho>([](core::frmSearchPatho& w, User& u) { u.press(w.control("cmdSelect")); });
+    user.onShown<core::frmSearchPatho>(
+        [](core::frmSearchPatho& w, User& u) { u.press(w.control("cmdSelect")); });
     picker.Show();
     ASSERT_EQ(picker.ResultCode(), com::Variant(QString("P2")));
 
@@ -145,7 +148,8 @@ TEST_F(PathologistPicker, SelectWithNothingFoundEmptiesAndTheCloseBoxKeeps) {
 
     core::frmSearchPatho fresh(session);
     fresh.setSearchText("Nobody");
-    user.onShown<core::frmSearchPatho>([](core::frmSearchPatho& w, User& u) { u.press(w.control("cmdSelect")); });
+    user.onShown<core::frmSearchPatho>(
+        [](core::frmSearchPatho& w, User& u) { u.press(w.control("cmdSelect")); });
     fresh.Show();
     EXPECT_EQ(fresh.ResultCode(), com::Variant(QString("")));
     EXPECT_EQ(fresh.ResultText(), com::Variant(QString("")));
@@ -159,6 +163,7 @@ TEST_F(InstrumentPicker, ListsEveryInstrumentWithTheNameHiddenAndPicksTrimmed) {
         "insert into tbLabInstrumentName (InstrumentID, InstrumentName, ReagentCode) values "
         "('I1', 'Analyzer One', 'RG-1'), ('  I2 ', 'Analyzer Two', 'RG-2 '), ('I3', 'Three', ''), "
         "('I4', 'Four', ''), ('I5', 'Five', '')");
+    trace().clear();
     core::frmSearchInstrument picker(session);
     user.onShown<core::frmSearchInstrument>([&](core::frmSearchInstrument& w, User& u) {
         controls::FlexGrid& g = grid(w, "grdInstrument");
@@ -168,7 +173,8 @@ TEST_F(InstrumentPicker, ListsEveryInstrumentWithTheNameHiddenAndPicksTrimmed) {
         u.key(w.control("grdInstrument"), Qt::Key_Down);
         u.press(w.control("cmdSelect"));
     });
-    user.onShown<core::frmSearchInstrument>([](core::frmSearchInstrument& w, User& u) { u.press(w.control("cmdClose")); });
+    user.onShown<core::frmSearchInstrument>(
+        [](core::frmSearchInstrument& w, User& u) { u.press(w.control("cmdClose")); });
     picker.Show();
     EXPECT_EQ(picker.InstrumentID(), "I2");
     EXPECT_EQ(picker.InstrumentName(), "Analyzer Two");
@@ -176,14 +182,15 @@ TEST_F(InstrumentPicker, ListsEveryInstrumentWithTheNameHiddenAndPicksTrimmed) {
     picker.Show();
     EXPECT_FALSE(picker.Picked());
     EXPECT_EQ(picker.InstrumentID(), "I2");
-    EXPECT_THAT(trace.calls(), ElementsAre("select * from LABORATORY.dbo.tbLabInstrumentName",
-                                           "select * from LABORATORY.dbo.tbLabInstrumentName"));
+    EXPECT_THAT(trace().calls(), ElementsAre("select * from LABORATORY.dbo.tbLabInstrumentName",
+                                             "select * from LABORATORY.dbo.tbLabInstrumentName"));
     EXPECT_TRUE(user.unexpected().empty()) << user.unexpected().join("\n").toStdString();
 }
 
 TEST_F(InstrumentPicker, SelectWithNoInstrumentsLeavesTheValues) {
     core::frmSearchInstrument picker(session);
-    user.onShown<core::frmSearchInstrument>([](core::frmSearchInstrument& w, User& u) { u.press(w.control("cmdSelect")); });
+    user.onShown<core::frmSearchInstrument>(
+        [](core::frmSearchInstrument& w, User& u) { u.press(w.control("cmdSelect")); });
     picker.Show();
     EXPECT_FALSE(picker.Picked());
     EXPECT_EQ(picker.InstrumentID(), "");
