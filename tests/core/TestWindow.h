@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/ResultWindow.h"
-#include "support/UserScript.h"
 #include "core/Session.h"
+#include "support/UserScript.h"
 
 struct WindowEvent {
     QString name;
@@ -21,7 +21,10 @@ class TestWindow : public core::ResultWindow {
 public:
     TestWindow(core::Session& s, const QString& name, std::vector<WindowEvent>& log, int width,
                std::function<void()> fill)
-        : core::ResultWindow(s, name, props(width), {}), log_(log), fill_(std::move(fill)), serial_(++serials()) {}
+        : core::ResultWindow(s, name, props(width), {}),
+          log_(log),
+          fill_(std::move(fill)),
+          serial_(++serials()) {}
 
     void Fill_Results() override {
         log_.push_back({Name(), serial_, Top(), Left(), loaded()});

@@ -1,6 +1,7 @@
+#include "core/ConnSettings.h"
+
 #include <gtest/gtest.h>
 
-#include "core/ConnSettings.h"
 #include "platform/com/Registry.h"
 #include "support/LabFixture.h"
 
@@ -17,16 +18,28 @@ struct Case {
 TEST(ConnSettings, ConnStrBuildsTheTextOrReturnsOneSetting) {
     LabFixture lab({.createHost = false});
     const Case cases[] = {
-        {"SQL log-in", {"lab", "s3cret", "SRV1", "LABDB"}, core::regString, "LABORATORY",
+        {"SQL log-in",
+         {"lab", "s3cret", "SRV1", "LABDB"},
+         core::regString,
+         "LABORATORY",
          "Provider=SQLOLEDB.8;User ID=lab;Password =s3cret;Persist Security Info=False;"
          "Initial Catalog=LABORATORY;Data Source=SRV1"},
-        {"integrated security hides the password", {"", "s3cret", "SRV1", "LABDB"}, core::regString, "LABORATORY",
+        {"integrated security hides the password",
+         {"", "s3cret", "SRV1", "LABDB"},
+         core::regString,
+         "LABORATORY",
          "Provider=SQLOLEDB.8;Integrated Security=SSPI;Persist Security Info=False;"
          "Initial Catalog=LABORATORY;Data Source=SRV1"},
-        {"catalog left out", {"lab", "pw", "SRV1", "LABDB"}, core::regString, com::Missing,
+        {"catalog left out",
+         {"lab", "pw", "SRV1", "LABDB"},
+         core::regString,
+         com::Missing,
          "Provider=SQLOLEDB.8;User ID=lab;Password =pw;Persist Security Info=False;Initial Catalog=;"
          "Data Source=SRV1"},
-        {"missing keys give empty pieces", {"-", "-", "-", "-"}, core::regString, "X",
+        {"missing keys give empty pieces",
+         {"-", "-", "-", "-"},
+         core::regString,
+         "X",
          "Provider=SQLOLEDB.8;Integrated Security=SSPI;Persist Security Info=False;Initial Catalog=X;"
          "Data Source="},
         {"user", {"lab", "pw", "SRV1", "LABDB"}, core::regUser, com::Missing, "lab"},

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/LabFixture.h"
-#include "core/TestWindow.h"
 #include "core/Component.h"
 #include "core/DispatchTable.h"
+#include "core/TestWindow.h"
 #include "platform/com/Registry.h"
 #include "platform/com/TypeLibrary.h"
 #include "platform/ui/Runtime.h"
+#include "support/LabFixture.h"
 
 using ::testing::ElementsAre;
 
@@ -81,7 +81,7 @@ TEST(ShowPelloc, UnformattedCodesShowTheMessageAndOpenNothing) {
     std::vector<WindowEvent> log;
     registerTestWindows(lab.session, dispatchedWindows(), log);
     const std::pair<const char*, const char*> codes[] = {{"P", "9"}, {"X", "3"}, {"X", ""}, {"h", "U"},
-                                                          {"", "U"}, {"H", "u"}, {"H", ""}, {"K", "1"}};
+                                                         {"", "U"},  {"H", "u"}, {"H", ""}, {"K", "1"}};
     int n = 0;
     for (const auto& [ft, vt] : codes) {
         SCOPED_TRACE(std::string(ft) + "/" + vt);
@@ -110,7 +110,8 @@ TEST(ShowPelloc, UnknownRequestOpensNothingButStillReadsHeaderAndLogon) {
 
     lab.host->call("Show_Pelloc", QString("NOPE"));
 
-    EXPECT_THAT(lab.calls(), ElementsAre("select * from Patient_Data..tbHospitalInfo", "Lab_Get_PatientInformation"));
+    EXPECT_THAT(lab.calls(),
+                ElementsAre("select * from Patient_Data..tbHospitalInfo", "Lab_Get_PatientInformation"));
     EXPECT_EQ(lab.session.HospitalInfo.HospTitle, "ST. LUKE'S");
     EXPECT_EQ(lab.session.HospitalInfo.HospCompany, "HARBOUR HEALTH");
     EXPECT_EQ(lab.session.HospitalInfo.HospAddress, "1 Bay Road");
@@ -176,7 +177,8 @@ TEST(ShowPelloc, AWindowNotBuiltYetRaisesAnErrorNamingIt) {
     LabFixture lab;  // the build's window list has no frmStone
     lab.seedRequest("S1").exam("H", "B");
     QString description;
-    EXPECT_EQ(errorOf([&] { lab.host->call("Show_Pelloc", QString("S1")); }, &description), vb::errCantCreate);
+    EXPECT_EQ(errorOf([&] { lab.host->call("Show_Pelloc", QString("S1")); }, &description),
+              vb::errCantCreate);
     EXPECT_EQ(description, "The result window frmStone is not available in this build.");
     EXPECT_TRUE(lab.user.messages().empty());
 }
@@ -194,9 +196,8 @@ TEST(ShowPelloc, HostRunsARequestEndToEnd) {
     LabFixture lab;
     std::vector<WindowEvent> log;
     bool verifyModeSeen = false;
-    registerTestWindows(lab.session, {"frmAPTT"}, log, 6000, [&] {
-        verifyModeSeen = core::session().HostSettings.VerifyMode;
-    });
+    registerTestWindows(lab.session, {"frmAPTT"}, log, 6000,
+                        [&] { verifyModeSeen = core::session().HostSettings.VerifyMode; });
     lab.seedRequest("R100").exam("H", "0").reagent("RG-7", "LAB-1");
 
     lab.host->put("VerifyMode", true);
@@ -214,8 +215,8 @@ TEST(ShowPelloc, HostRunsARequestEndToEnd) {
 
     EXPECT_TRUE(verifyModeSeen);
     ASSERT_EQ(log.size(), 1u);
-    EXPECT_THAT(lab.calls(), ElementsAre("select * from Patient_Data..tbHospitalInfo", "Lab_Get_PatientInformation",
-                                         "lab_getReagentInfo"));
+    EXPECT_THAT(lab.calls(), ElementsAre("select * from Patient_Data..tbHospitalInfo",
+                                         "Lab_Get_PatientInformation", "lab_getReagentInfo"));
     const core::Session& s = lab.session;
     EXPECT_EQ(s.RequestInfo.RequestNum, "R100");
     EXPECT_EQ(s.RequestInfo.FormType, "H");

@@ -1,7 +1,8 @@
+#include "core/Loaders.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/Loaders.h"
 #include "core/TestWindow.h"
 #include "support/LabFixture.h"
 
@@ -15,8 +16,10 @@ QList<com::Variant> paramsOf(const LabFixture& lab, const QString& name) {
 }
 
 void saveHeader(LabFixture& lab, const QString& request, const QString& values) {
-    lab.exec("insert into tbLabResultHeader (RequestNum, lratime, samplesubmitted, ResultDate, DateFinished, "
-             "EntryMode, Remarks, AccessionNum, Method, InstrumentID) values ('" + request + "', " + values + ")");
+    lab.exec(
+        "insert into tbLabResultHeader (RequestNum, lratime, samplesubmitted, ResultDate, DateFinished, "
+        "EntryMode, Remarks, AccessionNum, Method, InstrumentID) values ('" +
+        request + "', " + values + ")");
 }
 
 TEST(Loaders, PatientInformationTrimsTheRequestWhileTheHeaderSendsItUnchanged) {
@@ -67,9 +70,10 @@ TEST(Loaders, NoRowLeavesTheRecordsAsTheyWere) {
 TEST(Loaders, SavedHeaderFillsTheRecordAndReplacesEntryMode) {
     LabFixture lab;
     lab.session.RequestInfo.RequestNum = "R1";
-    saveHeader(lab, "R1",
-               "'2024-01-05 15:20:00', '2024-01-05 14:00:00', '2024-01-06 09:30:00', '2024-01-06 10:00:00', 3, "
-               "'Hemolysed', 'S-12', 'ELISA', 'SYSMEX'");
+    saveHeader(
+        lab, "R1",
+        "'2024-01-05 15:20:00', '2024-01-05 14:00:00', '2024-01-06 09:30:00', '2024-01-06 10:00:00', 3, "
+        "'Hemolysed', 'S-12', 'ELISA', 'SYSMEX'");
     lab.session.HostSettings.EntryMode = 1;
 
     core::Load_Result_Header();
@@ -90,14 +94,21 @@ TEST(Loaders, NullHeaderColumnsGiveEmptyTextsZeroDatesAndKeepTheHostsEntryMode) 
     LabFixture lab;
     lab.session.RequestInfo.RequestNum = "R1";
     saveHeader(lab, "R1", "NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL");
-    lab.session.ResultHeader = {vb::Date(45000.0), vb::Date(45000.0), vb::Date(45000.0), "old", "old", "old",
-                                vb::Date(45000.0), "old"};
+    lab.session.ResultHeader = {vb::Date(45000.0),
+                                vb::Date(45000.0),
+                                vb::Date(45000.0),
+                                "old",
+                                "old",
+                                "old",
+                                vb::Date(45000.0),
+                                "old"};
     lab.session.HostSettings.EntryMode = 2;
 
     core::Load_Result_Header();
 
     const core::ResultHeader& h = lab.session.ResultHeader;
-    for (const vb::Date& d : {h.lratime, h.samplesubmitted, h.ResultDate, h.DateFinished}) EXPECT_EQ(d, vb::Date());
+    for (const vb::Date& d : {h.lratime, h.samplesubmitted, h.ResultDate, h.DateFinished})
+        EXPECT_EQ(d, vb::Date());
     for (const QString& t : {h.Remarks, h.AccessionNum, h.Method, h.InstrumentID}) EXPECT_EQ(t, "");
     EXPECT_EQ(lab.session.HostSettings.EntryMode, 2);
 }

@@ -92,8 +92,8 @@ TEST(EnableButtons, SetsPrintVerifyAndSaveInOrderAndStopsAtTheFirstMissing) {
 
     Sample noVerify({"cmdSave", "cmdPrint"});
     EXPECT_THROW(core::Enable_Buttons(noVerify, on), vb::Error);
-    EXPECT_TRUE(noVerify.control("cmdPrint").Enabled());   // before the missing one
-    EXPECT_FALSE(noVerify.control("cmdSave").Enabled());   // after it: untouched
+    EXPECT_TRUE(noVerify.control("cmdPrint").Enabled());  // before the missing one
+    EXPECT_FALSE(noVerify.control("cmdSave").Enabled());  // after it: untouched
 
     Sample noPrint({"cmdSave", "cmdVerify"});
     EXPECT_THROW(core::Enable_Buttons(noPrint, on), vb::Error);
@@ -164,8 +164,9 @@ TEST(ShowResultViewer, WithoutTheViewerShowsTheMessageOncePerCall) {
 TEST(ShowResultViewer, OpensTheViewerForThePatient) {
     LabFixture lab;
     lab.seedRequest("R7").exam("H", "U").examCode("URI");
-    lab.exec("insert into tbLabLogbook (RequestNum, HospNum, LabExamId, SampleSubmitted, Verified) "
-             "values ('R7', '900001', 'URI', '2024-01-05 08:30:00', 1)");
+    lab.exec(
+        "insert into tbLabLogbook (RequestNum, HospNum, LabExamId, SampleSubmitted, Verified) "
+        "values ('R7', '900001', 'URI', '2024-01-05 08:30:00', 1)");
     QStringList rows;
     lab.user.onShown("frmResultInquiry", [&](ui::Form& w, User& u) {
         auto& grid = *w.control<controls::FlexGridControl>("grdResults").grid();

@@ -1,17 +1,16 @@
 #include "LabFixture.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QFile>
 #include <QSettings>
-#include <sqlite3.h>
 
 #include "core/ConnSettings.h"
 #include "platform/ado/Server.h"
 #include "platform/com/Registry.h"
 #include "platform/ui/Runtime.h"
 #include "suite/Suite.h"
-
 
 namespace {
 // The codes as an exam code of their own, distinct for every pair whatever the case.
@@ -34,7 +33,8 @@ void prepareLogins(const QString& folder) {
                        nullptr);
     hasIterations = st && sqlite3_step(st) == SQLITE_ROW;
     sqlite3_finalize(st);
-    if (!hasIterations) sqlite3_exec(db, "alter table sys_logins add column iterations integer", nullptr, nullptr, nullptr);
+    if (!hasIterations)
+        sqlite3_exec(db, "alter table sys_logins add column iterations integer", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     ado::server::addLogin(folder, testsupport::TestServer::User, testsupport::TestServer::Password);
 }
@@ -147,8 +147,9 @@ LabFixture::Seed::~Seed() noexcept(false) {
         "values (?, ?, ?, ?, '2024-01-05 08:00:00')",
         {r.requestNum, r.hospNum, r.examCode, r.refNum});
     if (!reagentCode_.isEmpty()) {
-        lab_.exec("insert or ignore into tbLabExamReagent (ExamCode, ReagentCode, LocationID) values (?, ?, ?)",
-                  {r.examCode, reagentCode_, locationId_});
+        lab_.exec(
+            "insert or ignore into tbLabExamReagent (ExamCode, ReagentCode, LocationID) values (?, ?, ?)",
+            {r.examCode, reagentCode_, locationId_});
     }
 }
 
