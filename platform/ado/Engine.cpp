@@ -339,6 +339,16 @@ StatementShape shapeOf(sqlite3_stmt* st, const QList<ProcedureColumn>* types) {
     return shape;
 }
 
+const StatementShape& currentShape(sqlite3_stmt* st, StatementShape& cached,
+                                   const QList<ProcedureColumn>* types) {
+    const int reprepared = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (cached.reprepared != reprepared) {
+        cached = shapeOf(st, types);
+        cached.reprepared = reprepared;
+    }
+    return cached;
+}
+
 Rows stepAll(sqlite3_stmt* st, const QList<ProcedureColumn>* types) {
     return stepAll(st, shapeOf(st, types));
 }
@@ -524,6 +534,7 @@ const std::vector<sqlite3_stmt*>& Session::prepare(const QString& sql) {
         for (auto& list : cache_)
             for (sqlite3_stmt* st : list) sqlite3_finalize(st);
         cache_.clear();
+        shapes_.clear();
     }
     return *cache_.insert(sql, prepareAll(db_, sql));
 }
@@ -548,7 +559,7 @@ Rows Session::execute(const QString& sql, const QList<com::Variant>& params) {
                 }
                 bindValue(st, i, params[next++]);
             }
-            Rows rows = stepAll(st);
+            Rows rows = stepAll(st, currentShape(st, shapes_[st]));
             if (!haveResult && !rows.columns.isEmpty()) {
                 result = std::move(rows);
                 haveResult = true;
@@ -587,7 +598,7 @@ PreparedProcedure& Session::procedure(const QString& calledName) {
         proc->writes = false;
         for (sqlite3_stmt* s : proc->statements) {
             proc->writes = proc->writes || !sqlite3_stmt_readonly(s);
-            proc->shapes.push_back(shapeOf(s, &proc->decl.returns));
+            proc->shapes.emplace_back();
         }
     }
     return **procedures_.insert(key, proc);
@@ -644,10 +655,7 @@ Rows Session::call(const QString& calledName, const QList<com::Variant>& args) {
             for (size_t i = 0; i < proc.statements.size(); ++i) {
                 sqlite3_stmt* st = proc.statements[i];
                 bindNamed(st, values);
-                // A schema change may have re-prepared the statement with other columns.
-                StatementShape& shape = proc.shapes[i];
-                if (int(shape.columns.size()) != sqlite3_column_count(st)) shape = shapeOf(st, &decl.returns);
-                Rows rows = stepAll(st, shape);
+                Rows rows = stepAll(st, currentShape(st, proc.shapes[i], &decl.returns));
                 if (!haveResult && !rows.columns.isEmpty()) {
                     result = std::move(rows);
                     haveResult = true;
