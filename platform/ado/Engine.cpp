@@ -539,6 +539,19 @@ const std::vector<sqlite3_stmt*>& Session::prepare(const QString& sql) {
     return *cache_.insert(sql, prepareAll(db_, sql));
 }
 
+// A statement without parameters or rows, prepared once: the savepoint around every procedure
+// call would otherwise be parsed on every call.
+void Session::runCached(const QString& sql) {
+    for (sqlite3_stmt* st : prepare(sql)) {
+        if (sqlite3_step(st) != SQLITE_DONE) {
+            const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+            sqlite3_reset(st);
+            raiseProvider(msg);
+        }
+        sqlite3_reset(st);
+    }
+}
+
 Rows Session::execute(const QString& sql, const QList<com::Variant>& params) {
     const auto& statements = prepare(sql);
     bool writes = false;
@@ -626,7 +639,10 @@ Rows Session::call(const QString& calledName, const QList<com::Variant>& args) {
     // A writing procedure outside BeginTrans is its own transaction; inside one (or when it only
     // reads) it runs in a savepoint, so it takes effect whole or not at all.
     const bool own = proc.writes && !inTransaction();
-    execSql(db_, own ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT quillet_procedure"));
+    static const QString beginText = QStringLiteral("BEGIN IMMEDIATE"), commitText = QStringLiteral("COMMIT"),
+                         savepointText = QStringLiteral("SAVEPOINT quillet_procedure"),
+                         releaseText = QStringLiteral("RELEASE quillet_procedure");
+    runCached(own ? beginText : savepointText);
     Rows result;
     try {
         if (proc.native) {
@@ -662,7 +678,7 @@ Rows Session::call(const QString& calledName, const QList<com::Variant>& args) {
                 }
             }
         }
-        execSql(db_, own ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE quillet_procedure"));
+        runCached(own ? commitText : releaseText);
     } catch (...) {
         for (sqlite3_stmt* st : proc.statements) {
             sqlite3_reset(st);

@@ -74,6 +74,7 @@ public:
 
 private:
     const std::vector<sqlite3_stmt*>& prepare(const QString& sql);
+    void runCached(const QString& sql);
     PreparedProcedure& procedure(const QString& calledName);
 
     sqlite3* db_ = nullptr;
