@@ -8,7 +8,7 @@ werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 # Automoc does not rescan when a new Q_OBJECT header joins the globbed sources of an existing build
 # tree: start its generated files afresh whenever the list of source files changed.
-list="$(cd "$root" && find platform suite core windows server/native -name '*.h' 2>/dev/null | sort)"
+list="$(cd "$root" && find platform suite core windows server/native -name '*.h' 2>/dev/null | sort || true)"
 if [ -d "$build" ] && [ "$list" != "$(cat "$build/.quillet-headers" 2>/dev/null)" ]; then
   rm -rf "$build/quillet_autogen"
 fi

@@ -13,3 +13,9 @@ insert into TbCoLabReagents (ReagentCode, Reagent, MachineDescription) values
     ('RG-CACL', 'Calcium Chloride 0.025 M', 'CaCl2 (Sysmex CA-600)'),
     ('RG-HBSAG', 'HBsAg Rapid Test Kit', 'HBsAg Cassette'),
     ('RG-UA', 'Urine Reagent Strips (10 parameter)', 'Urine Strip (Urisys 1100)');
+
+-- Sign-off dialog and pickers (frmMedTech, frmListMedTech, frmSearchPatho, frmSearchInstrument,
+-- frmRemarksInput): the pathologists.
+update tbCoDoctor set Pathologist = 1 where DoctorID in ('P001', 'P002');
+insert into tbCoDoctor (DoctorID, LastName, FirstName, middlename, Title, Pathologist) values
+    ('P003', 'Santos', 'Lourdes', '', 'MD, FPSP', 1);

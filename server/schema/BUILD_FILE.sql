@@ -17,3 +17,10 @@ create table TbCoLabReagents (
     MachineDescription text collate SQLSERVER not null default ''
 );
 create index ixCoLabReagentsName on TbCoLabReagents (Reagent);
+
+-- Sign-off dialog and pickers (frmMedTech, frmListMedTech, frmSearchPatho, frmSearchInstrument,
+-- frmRemarksInput).
+
+-- Which doctors are pathologists (the pathologist picker lists only these).
+alter table tbCoDoctor add column Pathologist bit not null default 0;
+create index ixCoDoctorPathologist on tbCoDoctor (Pathologist, LastName);
