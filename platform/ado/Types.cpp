@@ -13,8 +13,10 @@ QString adoErrorText(int number) {
         case errItemNotFound:
             return QStringLiteral(
                 "Item cannot be found in the collection corresponding to the requested name or ordinal.");
-        case errObjectOpen: return QStringLiteral("Operation is not allowed when the object is open.");
-        case errObjectClosed: return QStringLiteral("Operation is not allowed when the object is closed.");
+        case errObjectOpen:
+            return QStringLiteral("Operation is not allowed when the object is open.");
+        case errObjectClosed:
+            return QStringLiteral("Operation is not allowed when the object is closed.");
         default:
             return QStringLiteral(
                 "The connection cannot be used to perform this operation. It is either closed or invalid in "
