@@ -12,8 +12,11 @@ const com::ClassInfo& ConnSettings::info() {
         com::guid("{D1223284-D6DA-42F9-9057-D6EC1ADE8CF7}"),
         "_ConnSettings",
         com::guid("{CD006C42-0571-4576-A41F-BA64412A8659}"),
-        {{"connStr", com::Method, 0x60030000,
-          {{"regType", com::Enum("regSQLval")}, {"regSQLdb", "String", com::ByRef, com::Optional()}}, "String",
+        {{"connStr",
+          com::Method,
+          0x60030000,
+          {{"regType", com::Enum("regSQLval")}, {"regSQLdb", "String", com::ByRef, com::Optional()}},
+          "String",
           com::bind(&ConnSettings::connStr)}},
         [] { return std::make_shared<ConnSettings>(); }};
     return info;

@@ -45,7 +45,8 @@ vb::Date date(const ado::Recordset& rs, const QString& column) {
 bool Get_PatientInformation(QString& RequestNum) {
     (void)RequestNum;  // the request being loaded is RequestInfo's
     Session& s = session();
-    ado::Recordset rs = openQuery(procedure("Lab_Get_PatientInformation", {s.RequestInfo.RequestNum.trimmed()}));
+    ado::Recordset rs =
+        openQuery(procedure("Lab_Get_PatientInformation", {s.RequestInfo.RequestNum.trimmed()}));
     bool found = false;
     if (rs.RecordCount() > 0) {
         RequestInfo& r = s.RequestInfo;
@@ -84,7 +85,8 @@ void Load_Result_Header() {
         h.samplesubmitted = date(rs, "samplesubmitted");
         h.ResultDate = date(rs, "ResultDate");
         // A NULL mode keeps the one the host set.
-        if (const com::Variant mode = rs("EntryMode"); !mode.isNull()) s.HostSettings.EntryMode = mode.toInteger();
+        if (const com::Variant mode = rs("EntryMode"); !mode.isNull())
+            s.HostSettings.EntryMode = mode.toInteger();
         h.Remarks = text(rs, "Remarks");
         h.AccessionNum = text(rs, "AccessionNum");
         h.Method = text(rs, "Method");
@@ -118,8 +120,8 @@ void Get_ReagentInfo(QString& examCode) {
 bool Has_HemaInstrumentResult() {
     ado::Command cmd;
     cmd.setActiveConnection(session().connection());
-    cmd.setCommandText(
-        QStringLiteral("select top 1 requestnum from Laboratory..tblabinstrumentdlHemaresult where requestnum = ?"));
+    cmd.setCommandText(QStringLiteral(
+        "select top 1 requestnum from Laboratory..tblabinstrumentdlHemaresult where requestnum = ?"));
     cmd.setCommandType(ado::adCmdText);
     const QString& requestNum = session().RequestInfo.RequestNum;
     cmd.Parameters().Append(ado::Command::CreateParameter({}, ado::adVarChar, ado::adParamInput,

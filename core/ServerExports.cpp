@@ -18,14 +18,16 @@ const std::vector<const com::ClassInfo*>& componentClasses() {
 }
 
 const com::TypeLibrary& typeLibrary() {
-    static const com::TypeLibrary library{
-        "Quillet",
-        com::guid("{F18266FE-606C-4D37-BF57-DCF512349DDE}"),
-        componentClasses(),
-        {{"regSQLval",
-          {{"regUser", regUser}, {"regPassword", regPassword}, {"regServer", regServer}, {"regString", regString},
-           {"regLabDB", regLabDB}}},
-         {"spNames", {{"SaveToLogbook", SaveToLogbook}}}}};
+    static const com::TypeLibrary library{"Quillet",
+                                          com::guid("{F18266FE-606C-4D37-BF57-DCF512349DDE}"),
+                                          componentClasses(),
+                                          {{"regSQLval",
+                                            {{"regUser", regUser},
+                                             {"regPassword", regPassword},
+                                             {"regServer", regServer},
+                                             {"regString", regString},
+                                             {"regLabDB", regLabDB}}},
+                                           {"spNames", {{"SaveToLogbook", SaveToLogbook}}}}};
     return library;
 }
 

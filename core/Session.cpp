@@ -5,8 +5,10 @@
 namespace core {
 
 namespace {
-std::unique_ptr<Session>& slot() {
-    static std::unique_ptr<Session> instance;
+// Never destroyed at exit: the session may hold windows, which must not outlive the application
+// object that static destruction would already have removed.
+Session*& slot() {
+    static Session* instance = nullptr;
     return instance;
 }
 }  // namespace
@@ -14,13 +16,13 @@ std::unique_ptr<Session>& slot() {
 Session::Session() { registerWindows(windows); }
 
 Session& Session::current() {
-    if (!slot()) slot() = std::make_unique<Session>();
+    if (!slot()) slot() = new Session;
     return *slot();
 }
 
 Session& Session::renew() {
-    slot().reset();
-    slot() = std::make_unique<Session>();
+    delete slot();
+    slot() = new Session;
     return *slot();
 }
 

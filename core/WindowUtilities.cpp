@@ -27,7 +27,9 @@ int16_t Filter_Key(int16_t& KeyAscii, QString& Allowed, bool& AllowBackspace) {
     return 0;
 }
 
-void Apply_MT_Rights(ui::Form& window) { window.control("fraMedTech").setEnabled(!session().HostSettings.Clerk); }
+void Apply_MT_Rights(ui::Form& window) {
+    window.control("fraMedTech").setEnabled(!session().HostSettings.Clerk);
+}
 
 void Enable_Buttons(ui::Form& window, bool& Enabled) {
     for (const char* name : {"cmdPrint", "cmdVerify", "cmdSave"}) window.control(name).setEnabled(Enabled);

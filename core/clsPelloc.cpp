@@ -46,7 +46,8 @@ void readReportLogon(Session& s) {
 
 std::shared_ptr<ResultWindow> windowFor(Session& s, const DispatchRow& row) {
     if (!row.sharedInstance) return s.windows.create(row.window, s);
-    if (row.window != QLatin1String("frmTyphidot")) throw std::logic_error("no shared instance for this window");
+    if (row.window != QLatin1String("frmTyphidot"))
+        throw std::logic_error("no shared instance for this window");
     if (!s.frmTyphidot) s.frmTyphidot = s.windows.create(row.window, s);
     return s.frmTyphidot;
 }
@@ -65,36 +66,71 @@ void showResultWindow(Session& s, const DispatchRow& row) {
 }  // namespace
 
 const com::ClassInfo& clsPelloc::info() {
-    static const com::ClassInfo info{
-        "clsPelloc",
-        "Quillet.clsPelloc",
-        com::guid("{BDA0519B-C839-444D-A149-BED0AF8A8BAA}"),
-        "_clsPelloc",
-        com::guid("{BC512F46-6FC8-42F1-8162-BC02E58F6235}"),
-        {
-            {"Get_ExamID", com::Method, 0x60030007, {{"strGetExamID", "String"}}, {},
-             com::bind(&clsPelloc::Get_ExamID)},
-            {"Show_Pelloc", com::Method, 0x60030008,
-             {{"RequestNum", "String"},
-              {"intResult", "Integer", com::ByRef, com::Optional()},
-              {"Top", "Integer", com::ByRef, com::Optional(int16_t(2350))},
-              {"Left", "Variant", com::ByRef, com::Optional(int16_t(100))}},
-             {}, com::bind(&clsPelloc::Show_Pelloc)},
-            {"VerifyMode", com::PropertyPut, 0x68030006, {{"VerifyMode", "Boolean"}}, {},
-             com::bind(&clsPelloc::setVerifyMode)},
-            {"EditMode", com::PropertyPut, 0x68030005, {{"EditMode", "Boolean"}}, {},
-             com::bind(&clsPelloc::setEditMode)},
-            {"EntryMode", com::PropertyPut, 0x68030004, {{"EntryMode", "Integer"}}, {},
-             com::bind(&clsPelloc::setEntryMode)},
-            {"EmployeeCode", com::PropertyPut, 0x68030003, {{"EmployeeCode", "String"}}, {},
-             com::bind(&clsPelloc::setEmployeeCode)},
-            {"EmployeeName", com::PropertyPut, 0x68030002, {{"EmployeeName", "String"}}, {},
-             com::bind(&clsPelloc::setEmployeeName)},
-            {"Clerk", com::PropertyPut, 0x68030001, {{"Clerk", "Boolean"}}, {}, com::bind(&clsPelloc::setClerk)},
-            {"CanVerify", com::PropertyPut, 0x68030000, {{"CanVerify", "Boolean"}}, {},
-             com::bind(&clsPelloc::setCanVerify)},
-        },
-        [] { return std::make_shared<clsPelloc>(); }};
+    static const com::ClassInfo info{"clsPelloc",
+                                     "Quillet.clsPelloc",
+                                     com::guid("{BDA0519B-C839-444D-A149-BED0AF8A8BAA}"),
+                                     "_clsPelloc",
+                                     com::guid("{BC512F46-6FC8-42F1-8162-BC02E58F6235}"),
+                                     {
+                                         {"Get_ExamID",
+                                          com::Method,
+                                          0x60030007,
+                                          {{"strGetExamID", "String"}},
+                                          {},
+                                          com::bind(&clsPelloc::Get_ExamID)},
+                                         {"Show_Pelloc",
+                                          com::Method,
+                                          0x60030008,
+                                          {{"RequestNum", "String"},
+                                           {"intResult", "Integer", com::ByRef, com::Optional()},
+                                           {"Top", "Integer", com::ByRef, com::Optional(int16_t(2350))},
+                                           {"Left", "Variant", com::ByRef, com::Optional(int16_t(100))}},
+                                          {},
+                                          com::bind(&clsPelloc::Show_Pelloc)},
+                                         {"VerifyMode",
+                                          com::PropertyPut,
+                                          0x68030006,
+                                          {{"VerifyMode", "Boolean"}},
+                                          {},
+                                          com::bind(&clsPelloc::setVerifyMode)},
+                                         {"EditMode",
+                                          com::PropertyPut,
+                                          0x68030005,
+                                          {{"EditMode", "Boolean"}},
+                                          {},
+                                          com::bind(&clsPelloc::setEditMode)},
+                                         {"EntryMode",
+                                          com::PropertyPut,
+                                          0x68030004,
+                                          {{"EntryMode", "Integer"}},
+                                          {},
+                                          com::bind(&clsPelloc::setEntryMode)},
+                                         {"EmployeeCode",
+                                          com::PropertyPut,
+                                          0x68030003,
+                                          {{"EmployeeCode", "String"}},
+                                          {},
+                                          com::bind(&clsPelloc::setEmployeeCode)},
+                                         {"EmployeeName",
+                                          com::PropertyPut,
+                                          0x68030002,
+                                          {{"EmployeeName", "String"}},
+                                          {},
+                                          com::bind(&clsPelloc::setEmployeeName)},
+                                         {"Clerk",
+                                          com::PropertyPut,
+                                          0x68030001,
+                                          {{"Clerk", "Boolean"}},
+                                          {},
+                                          com::bind(&clsPelloc::setClerk)},
+                                         {"CanVerify",
+                                          com::PropertyPut,
+                                          0x68030000,
+                                          {{"CanVerify", "Boolean"}},
+                                          {},
+                                          com::bind(&clsPelloc::setCanVerify)},
+                                     },
+                                     [] { return std::make_shared<clsPelloc>(); }};
     return info;
 }
 
@@ -138,7 +174,8 @@ void clsPelloc::Show_Pelloc(QString& RequestNum, int16_t& intResult, int16_t& To
 
     const std::optional<DispatchRow> row = chooseWindow(s.RequestInfo.FormType, s.RequestInfo.ValueType);
     if (!row) {
-        ui::MsgBox(QStringLiteral("Exam not yet formatted."), ui::vbInformation, QStringLiteral("Invalid Exam Format"));
+        ui::MsgBox(QStringLiteral("Exam not yet formatted."), ui::vbInformation,
+                   QStringLiteral("Invalid Exam Format"));
         return;
     }
     showResultWindow(s, *row);

@@ -11,7 +11,7 @@ namespace core {
 
 class clsPelloc : public com::Object {
 public:
-    clsPelloc();   // the initialiser; its errors make the creation fail
+    clsPelloc();            // the initialiser; its errors make the creation fail
     ~clsPelloc() override;  // the terminator
 
     static const com::ClassInfo& info();

@@ -10,6 +10,8 @@ const com::ClassInfo& resultViewerClass() { return labresultviewer::info(); }
 
 std::vector<const com::ClassInfo*> classes() { return {&examSearchClass(), &resultViewerClass()}; }
 
-com::HResult registerClasses(const std::vector<const com::ClassInfo*>& which) { return com::registerClasses(which); }
+com::HResult registerClasses(const std::vector<const com::ClassInfo*>& which) {
+    return com::registerClasses(which);
+}
 
 }  // namespace suite

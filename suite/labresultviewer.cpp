@@ -11,11 +11,19 @@ namespace {
 
 // A text property of the viewer, readable and writable by name.
 std::vector<com::Member> textProperty(const char* name, QString labresultviewer::*field, com::DispId id) {
-    return {{name, com::PropertyGet, id, {}, "String",
+    return {{name,
+             com::PropertyGet,
+             id,
+             {},
+             "String",
              [field](com::Object& self, std::span<com::Variant>) -> com::Variant {
                  return static_cast<labresultviewer&>(self).*field;
              }},
-            {name, com::PropertyPut, id, {{name, "String"}}, {},
+            {name,
+             com::PropertyPut,
+             id,
+             {{name, "String"}},
+             {},
              [field](com::Object& self, std::span<com::Variant> args) -> com::Variant {
                  static_cast<labresultviewer&>(self).*field = args[0].toString();
                  return {};
@@ -30,7 +38,8 @@ std::vector<com::Member> members() {
     add(textProperty("HospitalNumber", &labresultviewer::HospitalNumber, 0x68030002));
     add(textProperty("CSNumber", &labresultviewer::CSNumber, 0x68030001));
     add(textProperty("ViewMode", &labresultviewer::ViewMode, 0x68030000));
-    all.push_back({"Show_Results", com::Method, 0x60030000, {}, {}, com::bind(&labresultviewer::Show_Results)});
+    all.push_back(
+        {"Show_Results", com::Method, 0x60030000, {}, {}, com::bind(&labresultviewer::Show_Results)});
     return all;
 }
 
@@ -41,9 +50,11 @@ ado::Connection openConnection() {
     };
     const QString user = read("User");
     QString text = QStringLiteral("Provider=SQLOLEDB.8");
-    text += user.isEmpty() ? QStringLiteral(";Integrated Security=SSPI")
-                           : QStringLiteral(";User ID=") + user + QStringLiteral(";Password =") + read("Password");
-    text += QStringLiteral(";Persist Security Info=False;Initial Catalog=LABORATORY;Data Source=") + read("Server");
+    text += user.isEmpty()
+                ? QStringLiteral(";Integrated Security=SSPI")
+                : QStringLiteral(";User ID=") + user + QStringLiteral(";Password =") + read("Password");
+    text += QStringLiteral(";Persist Security Info=False;Initial Catalog=LABORATORY;Data Source=") +
+            read("Server");
     ado::Connection cn;
     cn.Open(text);
     return cn;
@@ -112,7 +123,7 @@ void labresultviewer::Show_Results() {
         grid.setTextMatrix(row, 0, rs("RequestNum").toText());
         grid.setTextMatrix(row, 1, rs("SampleSubmitted").toText());
         grid.setTextMatrix(row, 2, rs("ExamName").toText());
-        grid.setTextMatrix(row, 3, rs("Verified").toText() == QLatin1String("0") ? QString() : QStringLiteral("Yes"));
+        grid.setTextMatrix(row, 3, rs("Verified").toBool() ? QStringLiteral("Yes") : QString());
     }
     rs.Close();
     cn.Close();

@@ -20,6 +20,7 @@ public:
     bool Flat() const;
 
     bool isCancel() const override { return cancel_; }
+    bool isCommandButton() const override { return true; }
     void press() override;
     QPushButton* button() const;
 

@@ -1,6 +1,7 @@
 #include "platform/controls/Control.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPalette>
 #include <cmath>
 
@@ -21,6 +22,36 @@ int fontPixels(double points) { return static_cast<int>(std::lround(points * 96.
 
 Control::Control(QWidget* widget) : widget_(widget) {}
 
+namespace {
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QObject* parent, std::function<void(bool)> clicked)
+        : QObject(parent), clicked_(std::move(clicked)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+            clicked_(false);
+        if (e->type() == QEvent::MouseButtonDblClick) clicked_(true);
+        return false;
+    }
+
+private:
+    std::function<void(bool)> clicked_;
+};
+}  // namespace
+
+void Control::raiseMouseClicks() {
+    widget_->installEventFilter(new ClickFilter(widget_, [this](bool twice) {
+        if (twice) {
+            raise(&Events::DblClick);
+        } else {
+            raise(&Events::Click);
+        }
+    }));
+}
+
 Control::~Control() {
     // The window tears controls down only after the handler that unloaded it has returned;
     // deleteLater keeps a widget alive until Qt has finished delivering its current event.
@@ -34,9 +65,10 @@ QString Control::fullName() const { return entry_->fullName(); }
 
 void Control::attach(Form& form, const Entry& entry, int index) {
     form_ = &form;
-    entry_ = std::make_shared<const Entry>(entry);
+    auto own = std::make_shared<Entry>(entry);
+    own->index = index;
+    entry_ = std::move(own);
     index_ = index;
-    const_cast<Entry&>(*entry_).index = index;
     widget_->setObjectName(entry_->fullName());
     applyDesign(entry_->props);
 }

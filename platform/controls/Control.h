@@ -78,6 +78,8 @@ public:
     virtual bool isCancel() const { return false; }
     // Presses the control as a click would (buttons); others do nothing.
     virtual void press() {}
+    // A command button: pressed by Enter (and Space) while it has the focus.
+    virtual bool isCommandButton() const { return false; }
 
     // Raise one of the design entry's events, inside the window's error boundary; a control
     // raises nothing while the window builds it.
@@ -94,6 +96,9 @@ public:
 
 protected:
     explicit Control(QWidget* widget);
+    // For controls whose widget has no click of its own (labels, pictures): a mouse click on
+    // the widget raises Click, a double click DblClick.
+    void raiseMouseClicks();
     // Applies the design values; overrides apply their own and call the base first.
     virtual void applyDesign(const Props& props);
     bool live() const { return live_; }

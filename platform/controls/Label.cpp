@@ -23,7 +23,7 @@ QString shown(const QString& caption) {
 Label::Label(QWidget* parent) : Control(new QLabel(parent)) {
     label()->setWordWrap(true);
     label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QObject::connect(label(), &QLabel::linkActivated, label(), [this] { raise(&ui::Events::Click); });
+    raiseMouseClicks();
 }
 
 QLabel* Label::label() const { return static_cast<QLabel*>(widget()); }

@@ -30,6 +30,7 @@ PictureBox::PictureBox(QWidget* parent) : Control(new QFrame(parent)) {
     image_ = new QLabel(frame);
     image_->move(0, 0);
     image_->lower();
+    raiseMouseClicks();
 }
 
 void PictureBox::applyDesign(const ui::Props& p) {
@@ -44,7 +45,7 @@ void PictureBox::setPicture(const QString& file) {
     image_->adjustSize();
 }
 
-Image::Image(QWidget* parent) : Control(new QLabel(parent)) {}
+Image::Image(QWidget* parent) : Control(new QLabel(parent)) { raiseMouseClicks(); }
 
 void Image::applyDesign(const ui::Props& p) {
     Control::applyDesign(p);

@@ -65,7 +65,17 @@ inline constexpr int vbKeyRight = 39;
 inline constexpr int vbKeyDown = 40;
 inline constexpr int vbKeyInsert = 45;
 inline constexpr int vbKeyDelete = 46;
-inline constexpr int vbKeyF1 = 112;  // F2..F12 follow in order
+inline constexpr int vbKeyF1 = 112;
+inline constexpr int vbKeyF2 = 113;
+inline constexpr int vbKeyF3 = 114;
+inline constexpr int vbKeyF4 = 115;
+inline constexpr int vbKeyF5 = 116;
+inline constexpr int vbKeyF6 = 117;
+inline constexpr int vbKeyF7 = 118;
+inline constexpr int vbKeyF8 = 119;
+inline constexpr int vbKeyF9 = 120;
+inline constexpr int vbKeyF10 = 121;
+inline constexpr int vbKeyF11 = 122;
 inline constexpr int vbKeyF12 = 123;
 
 // Check box values.

@@ -1,6 +1,5 @@
 #include "platform/ui/Form.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,6 +1,5 @@
 #include "platform/ui/KeyRouter.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -215,7 +214,7 @@ bool Form::routeKeyPress(QWidget* receiver, QKeyEvent* e) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             // A focused button is pressed by Enter; elsewhere Enter presses nothing.
-            if (ctrl && qobject_cast<QAbstractButton*>(ctrl->focusWidget())) {
+            if (ctrl && ctrl->isCommandButton()) {
                 ctrl->press();
                 return true;
             }

@@ -73,16 +73,28 @@ QWindow* windowOf(ui::Form& form) {
 }
 }  // namespace
 
+int NoUser::messageBox(const ui::MessageBox& box) {
+    ADD_FAILURE()
+        << QString("message box without a scripted user \"%1\": %2").arg(box.title, box.text).toStdString();
+    return closedResult(box.buttons);
+}
+
+void NoUser::showModal(ui::Form& form) {
+    ADD_FAILURE() << QString("window without a scripted user: %1").arg(describe(form)).toStdString();
+}
+
+void NoUser::setPointer(QWidget& widget, int pointer) { ui::QtInteraction().setPointer(widget, pointer); }
+
 User::User() : previous_(ui::Interaction::install(this)) {}
 
 User::~User() {
+    settle();  // what is still queued runs while this script answers
     ui::Interaction::install(previous_);
     for (const Scripted& s : steps_)
         ADD_FAILURE() << "scripted window never shown: "
                       << (s.name.isEmpty() ? "(by class)" : s.name.toStdString());
     for (const Answer& a : answers_)
         ADD_FAILURE() << "scripted message box never shown: " << a.title.toStdString();
-    settle();
 }
 
 void User::onShown(const QString& formName, Step step) {
@@ -214,7 +226,13 @@ void User::showModal(ui::Form& form) {
         guard->done(0);
     });
     watchdog.start(watchdogMs_);
+    QPointer<QWidget> before = QApplication::activeWindow();
     form.exec();
+    // The window manager gives the activation back to the window that had it.
+    if (before && before->isVisible()) {
+        before->activateWindow();
+        settle();
+    }
 }
 
 void User::setPointer(QWidget& widget, int pointer) {

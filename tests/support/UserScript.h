@@ -19,6 +19,16 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Interaction.h"
 
+// Stands in for ui::Interaction while no User is scripting: any message box or modal window
+// fails the test at once (and is closed) instead of waiting for a person. The test main installs it.
+class NoUser : public ui::Interaction {
+public:
+    int messageBox(const ui::MessageBox& box) override;
+    void showModal(ui::Form& form) override;
+    void setPointer(QWidget& widget, int pointer) override;
+    void beep() override {}
+};
+
 class User : public ui::Interaction {
 public:
     struct Message {

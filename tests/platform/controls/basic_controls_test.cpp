@@ -1,6 +1,9 @@
 // The basic controls' members, on a small window holding one of each.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QTemporaryDir>
+
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
@@ -8,8 +11,10 @@
 #include "platform/controls/Kinds.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/OptionButton.h"
+#include "platform/controls/Picture.h"
 #include "platform/controls/TextBox.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Runtime.h"
 #include "platform/vb/Error.h"
 #include "support/UserScript.h"
 
@@ -301,4 +306,39 @@ TEST(Control, TabIndexOrdersTheFocus) {
     });
     w.Show();
     EXPECT_EQ(after, "cmdSave");
+}
+
+TEST(Picture, PicturesAreReadFromTheApplicationFolder) {
+    QTemporaryDir folder;
+    QImage red(4, 3, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(folder.filePath("logo.png")));
+    ui::App::setPath(folder.path());
+    ui::Form w("frmPictures", {.width = 3000, .height = 3000},
+               {{"pctLogo", ui::PictureBox, {.width = 1500, .height = 1500, .picture = "logo.png"}},
+                {"lblInside", ui::Label, {.caption = "in", .container = "pctLogo"}},
+                {"imgLogo", ui::Image, {.top = 1600, .picture = "logo.png"}},
+                {"shpLine", ui::Shape, {.top = 2000, .width = 3000, .height = 15}}});
+    auto& image = w.control<Image>("imgLogo");
+    EXPECT_EQ(image.Picture(), "logo.png");
+    EXPECT_EQ(static_cast<QLabel*>(image.widget())->pixmap().size(), QSize(4, 3));
+    EXPECT_EQ(w.control("lblInside").widget()->parentWidget(), w.control("pctLogo").widget());
+    EXPECT_FALSE(w.control("shpLine").takesFocus());
+    ui::App::setPath({});
+}
+
+TEST(Label, ClickOnALabelRaisesItsClick) {
+    int clicks = 0;
+    ui::Form w("frmLabel", {.width = 3000, .height = 1500},
+               {{"lblLink", ui::Label, {.caption = "Details", .width = 1500}, {.Click = [&] { ++clicks; }}},
+                {"cmdExam", ui::Button, {.caption = "E&xit", .top = 600, .cancel = true}, {.Click = [&w] {
+                     w.Unload();
+                 }}}});
+    User user;
+    user.onShown("frmLabel", [](ui::Form& f, User& u) {
+        u.press(f.control("lblLink"));
+        u.key(f, Qt::Key_Escape);
+    });
+    w.Show();
+    EXPECT_EQ(clicks, 1);
 }

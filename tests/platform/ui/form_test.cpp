@@ -24,6 +24,8 @@ struct KeyCase {
     bool stillOpen;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.what; }
+
 class Keys : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(Keys, PressOnlyWhatTheRuntimePresses) {
@@ -402,4 +404,70 @@ TEST(Form, DesignValuesDoNotRaiseEvents) {
     frmSample w;
     w.Load();
     EXPECT_TRUE(w.log.isEmpty());
+}
+
+// A window that opens a shared dialog from its handlers, as the result windows open their pickers.
+class frmOpener : public Form {
+public:
+    explicit frmOpener(frmPicker& picker)
+        : Form("frmOpener", {.caption = "Opener", .width = 4000, .height = 2000},
+               {{"txtAccNum",
+                 ui::TextBox,
+                 {.width = 1500},
+                 {.Validate = [this](bool& Cancel) { Cancel = true, log << "Validate"; },
+                  .KeyDown =
+                      [this, &picker](int& KeyCode, int) {
+                          if (KeyCode == ui::vbKeyF2) picker.Show(), log << "picked " + picker.Picked;
+                      }}},
+                {"cmdPick",
+                 ui::Button,
+                 {.caption = "&Pick", .top = 600, .causesValidation = false},
+                 {.Click = [this, &picker] { picker.Show(), log << "picked " + picker.Picked; }}},
+                {"cmdExam",
+                 ui::Button,
+                 {.caption = "E&xit", .top = 1200, .cancel = true, .causesValidation = false},
+                 {.Click = [this] { Unload(); }}}}) {}
+    QStringList log;
+};
+
+TEST(Form, NestedWindowsRunTheirOwnScriptsAndFocusLostToThemNeverValidates) {
+    frmPicker picker;
+    frmOpener w(picker);
+    User user;
+    bool focusKept = false;
+    user.onShown("frmOpener", [&](Form& f, User& u) {
+        u.focus(f.control("txtAccNum"));
+        u.key(f, Qt::Key_F2);  // the picker takes the focus: no Validate
+        focusKept = f.control("txtAccNum").hasFocus();
+        u.press(f.control("cmdPick"));  // CausesValidation False: no Validate either
+        u.key(f, Qt::Key_Escape);
+    });
+    user.onShown("frmPicker", [](Form& p, User& u) {
+        u.type(p.control("txtName"), "1");
+        u.press(p.control("cmdOK"));
+    });
+    user.onShown("frmPicker", [](Form& p, User& u) { u.press(p.control("cmdOK")); });
+    w.Show();
+    EXPECT_EQ(w.log, QStringList({"picked design1", "picked design"}));
+    EXPECT_TRUE(focusKept);
+    EXPECT_EQ(user.windowsShown(), QStringList({"frmOpener", "frmPicker", "frmPicker"}));
+    EXPECT_TRUE(user.unexpected().empty());
+}
+
+TEST(Form, MousePointerIsSetOnTheWindowThroughTheSeam) {
+    frmSample w;
+    User user;
+    w.setMousePointer(ui::vbHourglass);
+    EXPECT_EQ(user.pointer(w), ui::vbHourglass);
+    EXPECT_EQ(w.cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    w.setMousePointer(ui::vbDefault);
+    EXPECT_EQ(user.pointer(w), ui::vbDefault);
+}
+
+TEST(UserScript, WithoutAUserAMessageBoxFailsInsteadOfWaiting) {
+    EXPECT_NONFATAL_FAILURE(ui::MsgBox("Saved.", ui::vbInformation, "Lab"),
+                            "message box without a scripted user \"Lab\": Saved.");
+    frmSample w;
+    EXPECT_NONFATAL_FAILURE(w.Show(), "window without a scripted user: frmSample \"Sample\"");
 }
