@@ -1,39 +1,55 @@
 // The database layer's cost beside the same work done with the raw SQLite API, on one server
 // holding 100k requests: a stored-procedure call, a save-sized transaction (logbook row, 20
-// result rows, a stock card line) and a look-up by request number. Prints layer/raw ratios.
+// result rows, a stock card line) and a look-up by request number. The layer's side goes
+// through ado::Connection and ado::Command as the component does; the raw side prepares the
+// same statements once and steps them. Prints layer/raw ratios.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <map>
 #include <memory>
 
-#include "server/tool/LocalServer.h"
+#include "platform/ado/Command.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Server.h"
 
 namespace {
 
 constexpr int Requests = 100000;
 const QString sourceServer = QStringLiteral(QUILLET_SOURCE_DIR "/server");
 
+QString readText(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+    return QString::fromUtf8(f.readAll());
+}
+
 struct Server {
     QTemporaryDir dir;
     QString folder() const { return dir.path() + "/server"; }
+    QString connectionString() const {
+        return "Provider=SQLOLEDB.8;User ID=bench;Password =Bench-2024;Persist Security Info=False;"
+               "Initial Catalog=LABORATORY;Data Source=" +
+               folder();
+    }
     Server() {
-        localserver::create(folder());
-        for (const QString& db : localserver::databaseNames())
-            localserver::runScript(folder(), db,
-                                   localserver::readText(sourceServer + "/schema/" + db + ".sql"));
+        namespace server = ado::server;
+        server::create(folder());
+        for (const QString& db : server::databaseNames())
+            server::runScript(folder(), db, readText(sourceServer + "/schema/" + db + ".sql"));
         const QDir procs(sourceServer + "/procedures");
         for (const QString& f : procs.entryList({"*.sql"}, QDir::Files))
-            localserver::addProcedure(folder(), localserver::readText(procs.filePath(f)));
+            server::addProcedure(folder(), readText(procs.filePath(f)));
         for (const char* db : {"Patient_Data", "BUILD_FILE", "LABORATORY"})
-            localserver::runScript(folder(), db,
-                                   localserver::readText(sourceServer + "/demo/" + db + ".sql"));
+            server::runScript(folder(), db, readText(sourceServer + "/demo/" + db + ".sql"));
+        server::addLogin(folder(), "bench", "Bench-2024");
         // 100k more requests over the demo's examinations and patients.
-        localserver::runScript(
+        server::runScript(
             folder(), "LABORATORY",
             QString("with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
                     "insert into tbLabRequest (RequestNum, HospNum, ExamCode, RefNum, RequestDate) "
@@ -50,6 +66,38 @@ Server& server() {
     return s;
 }
 
+ado::Connection open() {
+    ado::Connection cn;
+    cn.Open(server().connectionString());
+    return cn;
+}
+
+// Reads every field of every row, as a window reading a recordset does.
+int64_t drain(ado::Recordset rs) {
+    int64_t cells = 0;
+    if (rs.State() != ado::adStateOpen) return cells;
+    const int n = rs.Fields().Count();
+    for (; !rs.Eof(); rs.MoveNext())
+        for (int c = 0; c < n; ++c) {
+            benchmark::DoNotOptimize(rs.Fields(c).Value());
+            ++cells;
+        }
+    return cells;
+}
+
+// The server's collation, kept here so the raw side depends on nothing of the layer: trailing
+// blanks ignored, ASCII case folded.
+int collate(void*, int la, const void* a, int lb, const void* b) {
+    const auto* x = static_cast<const unsigned char*>(a);
+    const auto* y = static_cast<const unsigned char*>(b);
+    while (la > 0 && x[la - 1] == ' ') --la;
+    while (lb > 0 && y[lb - 1] == ' ') --lb;
+    auto fold = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : int(c); };
+    for (int i = 0; i < la && i < lb; ++i)
+        if (const int d = fold(x[i]) - fold(y[i])) return d;
+    return la - lb;
+}
+
 QString requestNum(int64_t i) { return QString::asprintf("B-%06d", int(1 + (i * 7919) % Requests)); }
 
 // The raw side: one handle with the same attachments, collation and storage settings.
@@ -60,7 +108,7 @@ struct Raw {
         sqlite3_open_v2(dir.filePath("LABORATORY.db").toUtf8().constData(), &db, SQLITE_OPEN_READWRITE,
                         nullptr);
         sqlite3_busy_timeout(db, 10000);
-        sqlite3_create_collation_v2(db, "SQLSERVER", SQLITE_UTF8, nullptr, localserver::collate, nullptr);
+        sqlite3_create_collation_v2(db, "SQLSERVER", SQLITE_UTF8, nullptr, collate, nullptr);
         for (const char* name : {"Patient_Data", "BUILD_FILE", "Inventory"}) {
             const QByteArray sql =
                 QString("attach '%1' as %2; pragma %2.journal_mode=DELETE; pragma %2.synchronous=FULL")
@@ -98,16 +146,24 @@ struct Raw {
     }
 };
 
+// A procedure's body: the SQLite statements after its "as" line.
 QString procedureBody(const QString& name) {
-    const QString src = localserver::readText(sourceServer + "/procedures/" + name + ".sql");
-    return localserver::dialect(src.mid(src.indexOf("\nas\n") + 4));
+    const QString src = readText(sourceServer + "/procedures/" + name + ".sql");
+    return src.mid(src.indexOf("\nas\n") + 4);
 }
 
 void ProcedureLayer(benchmark::State& state) {
-    localserver::Connection c(server().folder());
+    ado::Connection cn = open();
     int64_t i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(c.call("Lab_Get_PatientInformation", {com::Variant(requestNum(i++))}));
+    for (auto _ : state) {
+        ado::Command cmd;
+        cmd.setActiveConnection(cn);
+        cmd.setCommandText("Lab_Get_PatientInformation");
+        cmd.setCommandType(ado::adCmdStoredProc);
+        cmd.Parameters().Append(ado::Command::CreateParameter("@RequestNum", ado::adVarChar,
+                                                              ado::adParamInput, 20, requestNum(i++)));
+        benchmark::DoNotOptimize(drain(cmd.Execute()));
+    }
 }
 
 void ProcedureRaw(benchmark::State& state) {
@@ -130,23 +186,23 @@ const char* const resultSql =
     "insert into tbLabResultNValues (RequestNum, ItemId, strResult, Unit, ResultDate) "
     "values (?, ?, ?, ?, ?)";
 const char* const stockSql =
-    "insert into Inventory.tbStockCard (RefNum, ItemCode, Quantity, LocationID, TranDate) "
+    "insert into Inventory..tbStockCard (RefNum, ItemCode, Quantity, LocationID, TranDate) "
     "values (?, ?, ?, ?, ?)";
 
 // Saves use new request numbers across every run of the benchmark.
 int64_t saveCounter = 0;
 
 void SaveLayer(benchmark::State& state) {
-    localserver::Connection c(server().folder());
+    ado::Connection cn = open();
     for (auto _ : state) {
         const QString req = QString::asprintf("SL-%08lld", (long long)saveCounter++);
-        c.begin();
-        c.exec(logbookSql,
-               {req, "000101", "FBS", "CS-1", "E-1", "2024-01-05 14:00:00", "2024-01-05 15:20:00", "S-1"});
+        cn.BeginTrans();
+        cn.Execute(logbookSql, {req, "000101", "FBS", "CS-1", "E-1", "2024-01-05 14:00:00",
+                                "2024-01-05 15:20:00", "S-1"});
         for (int r = 0; r < 20; ++r)
-            c.exec(resultSql, {req, QString::number(r), "5.4", "mmol/L", "2024-01-05 16:45:00"});
-        c.exec(stockSql, {"L" + req, "RG-GLU", -1.0, "LAB-CHEM", "2024-01-05 16:45:00"});
-        c.commit();
+            cn.Execute(resultSql, {req, QString::number(r), "5.4", "mmol/L", "2024-01-05 16:45:00"});
+        cn.Execute(stockSql, {"L" + req, "RG-GLU", -1.0, "LAB-CHEM", "2024-01-05 16:45:00"});
+        cn.CommitTrans();
     }
 }
 
@@ -154,7 +210,7 @@ void SaveRaw(benchmark::State& state) {
     Raw raw;
     sqlite3_stmt* logbook = raw.prepare(logbookSql);
     sqlite3_stmt* result = raw.prepare(resultSql);
-    sqlite3_stmt* stock = raw.prepare(stockSql);
+    sqlite3_stmt* stock = raw.prepare(QString(stockSql).replace("..", "."));
     for (auto _ : state) {
         const QString req = QString::asprintf("SR-%08lld", (long long)saveCounter++);
         sqlite3_exec(raw.db, "begin immediate", nullptr, nullptr, nullptr);
@@ -183,9 +239,9 @@ const char* const lookupSql =
     "where RequestNum = ?";
 
 void LookupLayer(benchmark::State& state) {
-    localserver::Connection c(server().folder());
+    ado::Connection cn = open();
     int64_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(c.query(lookupSql, {com::Variant(requestNum(i++))}));
+    for (auto _ : state) benchmark::DoNotOptimize(drain(cn.Execute(lookupSql, {requestNum(i++)})));
 }
 
 void LookupRaw(benchmark::State& state) {

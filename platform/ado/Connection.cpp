@@ -1,5 +1,6 @@
 #include "platform/ado/Connection.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include "platform/ado/Dialect.h"
@@ -12,6 +13,7 @@ namespace ado {
 struct Connection::Data {
     QString connectionString;
     std::unique_ptr<detail::Session> session;
+    QHash<QString, QString> sqliteTexts;  // ad hoc texts as sent -> their SQLite form
 };
 
 namespace {
@@ -60,17 +62,28 @@ QString withoutPassword(const QString& text) {
 
 // Words that begin an SQL statement; any other first word names a procedure, as SQL Server reads
 // a batch that starts with a name.
-bool isStatementKeyword(const QString& word) {
-    static const QStringList words = {
-        QStringLiteral("select"),    QStringLiteral("insert"),  QStringLiteral("update"),
-        QStringLiteral("delete"),    QStringLiteral("with"),    QStringLiteral("create"),
-        QStringLiteral("drop"),      QStringLiteral("alter"),   QStringLiteral("pragma"),
-        QStringLiteral("replace"),   QStringLiteral("begin"),   QStringLiteral("commit"),
-        QStringLiteral("rollback"),  QStringLiteral("values"),  QStringLiteral("explain"),
-        QStringLiteral("savepoint"), QStringLiteral("release"), QStringLiteral("vacuum"),
-        QStringLiteral("analyze"),   QStringLiteral("reindex"), QStringLiteral("attach"),
-        QStringLiteral("detach"),    QStringLiteral("set"),     QStringLiteral("declare")};
-    return words.contains(word.toLower());
+bool isStatementKeyword(QStringView word) {
+    static const QLatin1String words[] = {
+        QLatin1String("select"),    QLatin1String("insert"),  QLatin1String("update"),
+        QLatin1String("delete"),    QLatin1String("with"),    QLatin1String("create"),
+        QLatin1String("drop"),      QLatin1String("alter"),   QLatin1String("pragma"),
+        QLatin1String("replace"),   QLatin1String("begin"),   QLatin1String("commit"),
+        QLatin1String("rollback"),  QLatin1String("values"),  QLatin1String("explain"),
+        QLatin1String("savepoint"), QLatin1String("release"), QLatin1String("vacuum"),
+        QLatin1String("analyze"),   QLatin1String("reindex"), QLatin1String("attach"),
+        QLatin1String("detach"),    QLatin1String("set"),     QLatin1String("declare")};
+    for (const QLatin1String& w : words)
+        if (word.compare(w, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// The leading letters and underscores of a text (after leading blanks).
+QStringView firstWord(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace()) ++i;
+    const qsizetype start = i;
+    while (i < text.size() && text[i] < QChar(0x80) && (text[i].isLetter() || text[i] == u'_')) ++i;
+    return QStringView(text).mid(start, i - start);
 }
 
 struct ProcedureCall {
@@ -123,6 +136,8 @@ com::Variant argumentValue(const QString& text, const QList<com::Variant>& param
 // adCmdStoredProc. Arguments are literals or "?" (filled from params); with none written, the
 // parameters are the arguments.
 std::optional<ProcedureCall> parseCall(const QString& text, int options, const QList<com::Variant>& params) {
+    // Most texts are statements: known by their first word without further parsing.
+    if (options != adCmdStoredProc && isStatementKeyword(firstWord(text))) return std::nullopt;
     QString t = text.trimmed();
     while (t.endsWith(QLatin1Char(';'))) t.chop(1);
     ProcedureCall call;
@@ -141,9 +156,7 @@ std::optional<ProcedureCall> parseCall(const QString& text, int options, const Q
         if (const auto e = exec.match(t); e.hasMatch()) {
             t = t.mid(e.capturedLength(0));
         } else {
-            static const QRegularExpression firstWord(QStringLiteral(R"(^[A-Za-z_]+)"));
-            if (isStatementKeyword(firstWord.match(t).captured(0)) || t.startsWith(QLatin1Char('(')))
-                return std::nullopt;
+            if (t.startsWith(QLatin1Char('('))) return std::nullopt;
         }
         const qsizetype space = t.indexOf(QRegularExpression(QStringLiteral(R"(\s)")));
         call.name = space < 0 ? t : t.left(space);
@@ -248,7 +261,13 @@ Recordset Connection::Execute(const QString& commandText, const QList<com::Varia
         rs.openWith(s.call(call->name, call->args));
     } else {
         Trace::record(TraceEntry::Kind::Sql, commandText, parameters);
-        rs.openWith(s.execute(rewriteTSql(commandText), parameters));
+        // The rewrite is kept per connection, as the prepared statements are.
+        auto it = d_->sqliteTexts.constFind(commandText);
+        if (it == d_->sqliteTexts.constEnd()) {
+            if (d_->sqliteTexts.size() >= 256) d_->sqliteTexts.clear();
+            it = d_->sqliteTexts.insert(commandText, rewriteTSql(commandText));
+        }
+        rs.openWith(s.execute(*it, parameters));
     }
     return rs;
 }

@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QPasswordDigestor>
 #include <QRegularExpression>
+#include <cstring>
 
 #include "platform/ado/Collation.h"
 #include "platform/ado/DateText.h"
@@ -209,8 +210,13 @@ com::Variant integerValue(sqlite3_int64 v) {
 
 // An expression (no declared type) whose text is exactly a date-time is a datetime, as getdate() is.
 bool looksLikeDateTime(const QString& t) {
-    static const QRegularExpression re(QStringLiteral(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$)"));
-    return re.match(t).hasMatch();
+    static constexpr char pattern[] = "0000-00-00 00:00:00";  // 0 stands for a digit
+    if (t.size() != qsizetype(sizeof pattern - 1)) return false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (pattern[i] == '0' ? (c < u'0' || c > u'9') : c != char16_t(pattern[i])) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -276,26 +282,86 @@ QString integrityCheck(sqlite3* db) {
     return lines.join(QLatin1Char('\n'));
 }
 
-Rows stepAll(sqlite3_stmt* st, const QList<ProcedureColumn>* types) {
-    Rows rows;
+namespace {
+
+// How a column is read: a declared procedure type, or by its storage class with its declared
+// type (a date-time or bit type reads as that type; none at all lets a date-time text through).
+enum ColumnKind : int { ByStorage = -1, ByStorageUndeclared = -2 };
+
+bool containsNoCase(const char* text, const char* word) {
+    const size_t n = std::strlen(word);
+    for (; *text; ++text)
+        if (sqlite3_strnicmp(text, word, int(n)) == 0) return true;
+    return false;
+}
+
+int declaredKind(sqlite3_stmt* st, int column) {
+    const char* declared = sqlite3_column_decltype(st, column);
+    if (!declared) return ByStorageUndeclared;
+    if (containsNoCase(declared, "DATE") || containsNoCase(declared, "TIME")) return int(SqlType::DateTime);
+    if (sqlite3_stricmp(declared, "BIT") == 0 || sqlite3_stricmp(declared, "BOOLEAN") == 0)
+        return int(SqlType::Bit);
+    return ByStorage;
+}
+
+com::Variant storageValue(sqlite3_stmt* st, int column, bool undeclared) {
+    switch (sqlite3_column_type(st, column)) {
+        case SQLITE_NULL:
+            return com::Null;
+        case SQLITE_INTEGER:
+            return integerValue(sqlite3_column_int64(st, column));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(st, column);
+        default: {
+            const QString t = columnText(st, column);
+            if (undeclared && looksLikeDateTime(t))
+                if (auto d = parseIsoText(t)) return *d;
+            return t;
+        }
+    }
+}
+
+}  // namespace
+
+StatementShape shapeOf(sqlite3_stmt* st, const QList<ProcedureColumn>* types) {
+    StatementShape shape;
     const int n = sqlite3_column_count(st);
-    std::vector<int> typeOf(size_t(n), -1);
+    shape.types.assign(size_t(n), ByStorage);
     for (int c = 0; c < n; ++c) {
-        rows.columns << QString::fromUtf8(sqlite3_column_name(st, c));
+        shape.columns << QString::fromUtf8(sqlite3_column_name(st, c));
         if (types)
             for (const auto& col : *types)
-                if (col.name.compare(rows.columns.back(), Qt::CaseInsensitive) == 0) {
-                    typeOf[size_t(c)] = int(col.type);
+                if (col.name.compare(shape.columns.back(), Qt::CaseInsensitive) == 0) {
+                    shape.types[size_t(c)] = int(col.type);
                     break;
                 }
+    }
+    return shape;
+}
+
+Rows stepAll(sqlite3_stmt* st, const QList<ProcedureColumn>* types) {
+    return stepAll(st, shapeOf(st, types));
+}
+
+Rows stepAll(sqlite3_stmt* st, const StatementShape& shape) {
+    Rows rows;
+    const int n = sqlite3_column_count(st);
+    rows.columns = shape.columns;
+    // The declared types are looked up once per column, not once per value.
+    std::vector<int> kind(size_t(n), ByStorage);
+    for (int c = 0; c < n; ++c) {
+        const int given = c < int(shape.types.size()) ? shape.types[size_t(c)] : int(ByStorage);
+        kind[size_t(c)] = given >= 0 ? given : declaredKind(st, c);
     }
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         std::vector<com::Variant> row;
         row.reserve(size_t(n));
-        for (int c = 0; c < n; ++c)
-            row.push_back(typeOf[size_t(c)] >= 0 ? typedValue(st, c, SqlType(typeOf[size_t(c)]))
-                                                 : columnValue(st, c));
+        for (int c = 0; c < n; ++c) {
+            const int k = kind[size_t(c)];
+            row.push_back(k >= 0 ? typedValue(st, c, SqlType(k))
+                                 : storageValue(st, c, k == ByStorageUndeclared));
+        }
         rows.values.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) {
@@ -519,7 +585,10 @@ PreparedProcedure& Session::procedure(const QString& calledName) {
         proc->decl = parseProcedure(source);
         proc->statements = prepareAll(db_, proc->decl.body);
         proc->writes = false;
-        for (sqlite3_stmt* s : proc->statements) proc->writes = proc->writes || !sqlite3_stmt_readonly(s);
+        for (sqlite3_stmt* s : proc->statements) {
+            proc->writes = proc->writes || !sqlite3_stmt_readonly(s);
+            proc->shapes.push_back(shapeOf(s, &proc->decl.returns));
+        }
     }
     return **procedures_.insert(key, proc);
 }
@@ -572,9 +641,13 @@ Rows Session::call(const QString& calledName, const QList<com::Variant>& args) {
             result = std::move(rows);
         } else {
             bool haveResult = false;
-            for (sqlite3_stmt* st : proc.statements) {
+            for (size_t i = 0; i < proc.statements.size(); ++i) {
+                sqlite3_stmt* st = proc.statements[i];
                 bindNamed(st, values);
-                Rows rows = stepAll(st, &decl.returns);
+                // A schema change may have re-prepared the statement with other columns.
+                StatementShape& shape = proc.shapes[i];
+                if (int(shape.columns.size()) != sqlite3_column_count(st)) shape = shapeOf(st, &decl.returns);
+                Rows rows = stepAll(st, shape);
                 if (!haveResult && !rows.columns.isEmpty()) {
                     result = std::move(rows);
                     haveResult = true;

@@ -32,10 +32,18 @@ com::Variant columnValue(sqlite3_stmt* st, int column);
 com::Variant typedValue(sqlite3_stmt* st, int column, SqlType type);
 QString integrityCheck(sqlite3* db);
 
+// What a statement's rows look like: column names, and for each column a declared procedure type
+// (an SqlType) or a negative value to read it by its storage and declared type.
+struct StatementShape {
+    QStringList columns;
+    std::vector<int> types;
+};
+
 struct PreparedProcedure {
     ProcedureDeclaration decl;
     NativeProcedure native;                 // set for a native procedure
     std::vector<sqlite3_stmt*> statements;  // the body, prepared once per connection
+    std::vector<StatementShape> shapes;     // for each statement, matched to "returns" once
     bool writes = true;
 };
 
@@ -71,6 +79,8 @@ private:
 // Runs a prepared statement to its end with the rows in memory (columns empty when it returns
 // none); resets it so it holds no lock.
 Rows stepAll(sqlite3_stmt* st, const QList<ProcedureColumn>* types = nullptr);
+Rows stepAll(sqlite3_stmt* st, const StatementShape& shape);
+StatementShape shapeOf(sqlite3_stmt* st, const QList<ProcedureColumn>* types);
 
 // Binds a statement's @Name parameters from lower-cased names; an unknown one raises.
 void bindNamed(sqlite3_stmt* st, const QMap<QString, com::Variant>& values);

@@ -111,6 +111,7 @@ create table tbLabLogbook (
     SampleSubmitted datetime,
     LRADate         datetime,
     AccessionNum    text collate SQLSERVER not null default '',
+    ReaderID        text collate SQLSERVER,            -- the reading pathologist, surgical pathology
     Verified        bit not null default 0,
     VerifiedBy      text collate SQLSERVER,
     VerifyDate      datetime,

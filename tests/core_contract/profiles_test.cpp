@@ -1,0 +1,108 @@
+// Every window's profile against the lists the window tables give, window by window.
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include "core/ResultWindowContract.h"
+#include "platform/vb/Error.h"
+
+using core::Family;
+using core::WindowProfile;
+
+namespace {
+
+QSet<QString> windowsWhere(bool (*test)(const WindowProfile&)) {
+    QSet<QString> out;
+    for (const WindowProfile& p : core::windowProfiles()) {
+        if (test(p)) out.insert(p.window);
+    }
+    return out;
+}
+
+QSet<QString> setOf(std::initializer_list<const char*> names) {
+    QSet<QString> out;
+    for (const char* n : names) out.insert(n);
+    return out;
+}
+
+TEST(WindowProfiles, MatchTheWindowTables) {
+    struct Row {
+        const char* what;
+        bool (*test)(const WindowProfile&);
+        QSet<QString> windows;
+    };
+    const Row rows[] = {
+        {"family A", [](const WindowProfile& p) { return p.family == Family::A; },
+         setOf({"frmWithCutOff", "frmHistopath", "frmAfb", "frmAPTT", "frmSemenAnalysis", "frmPapsmear",
+                "frmCS"})},
+        {"family B", [](const WindowProfile& p) { return p.family == Family::B; },
+         setOf({"frmCrossmatching", "frmUrinalysis", "frmFecalysis"})},
+        {"family C", [](const WindowProfile& p) { return p.family == Family::C; },
+         setOf({"frmBodyFluid", "frmNVExams"})},
+        {"family D", [](const WindowProfile& p) { return p.family == Family::D; },
+         setOf({"frmWithNormalValues"})},
+        {"family E", [](const WindowProfile& p) { return p.family == Family::E; }, setOf({"frmTyphidot"})},
+        {"family F", [](const WindowProfile& p) { return p.family == Family::F; },
+         setOf({"frmSpermCount", "frmStone", "frmStool", "frmABG", "frmNormalRange", "frmANAPanel",
+                "frmGramStain", "frmMicrobiology", "frmTB", "frmPap_Smear", "frmSpecificFormat"})},
+        {"family G", [](const WindowProfile& p) { return p.family == Family::G; }, setOf({"frmAPAS"})},
+        {"Save prints",
+         [](const WindowProfile& p) {
+             return p.save == core::ButtonFlags{false, true};
+         },
+         setOf({"frmWithCutOff", "frmWithNormalValues", "frmHistopath", "frmPapsmear", "frmPap_Smear",
+                "frmAfb", "frmCrossmatching", "frmAPTT", "frmTyphidot", "frmUrinalysis", "frmCS",
+                "frmFecalysis"})},
+        {"Print does not verify",
+         [](const WindowProfile& p) {
+             return p.print == core::ButtonFlags{false, true};
+         },
+         setOf({"frmBodyFluid", "frmNVExams"})},
+        {"verify mode not read", [](const WindowProfile& p) { return !p.readsVerifyMode; },
+         setOf({"frmCrossmatching", "frmTyphidot", "frmSemenAnalysis", "frmAPAS", "frmUrinalysis",
+                "frmFecalysis"})},
+        {"finished date fifth",
+         [](const WindowProfile& p) { return p.secondDate == core::SecondLogbookDate::Finished; },
+         setOf({"frmStool", "frmABG", "frmNormalRange", "frmANAPanel", "frmGramStain", "frmMicrobiology",
+                "frmTB"})},
+        {"logbook from the header", [](const WindowProfile& p) { return p.logbookFromHeader; },
+         setOf({"frmWithCutOff", "frmSpecificFormat", "frmNVExams"})},
+        {"last edit", [](const WindowProfile& p) { return p.lastEdit; },
+         setOf({"frmAfb", "frmCrossmatching", "frmAPTT", "frmTyphidot"})},
+        {"stock posting", [](const WindowProfile& p) { return p.stockPosting; },
+         setOf({"frmWithCutOff", "frmSemenAnalysis", "frmUrinalysis", "frmFecalysis", "frmGramStain",
+                "frmAfb", "frmCrossmatching", "frmAPTT", "frmTyphidot", "frmAPAS", "frmWithNormalValues"})},
+        {"no logbook or verification", [](const WindowProfile& p) { return !p.logbookAndVerification; },
+         setOf({"frmWithNormalValues"})},
+        {"failure: description alone",
+         [](const WindowProfile& p) { return p.failure == core::FailureMessage::Description; },
+         setOf({"frmGramStain"})},
+        {"Save sets SaveClicked", [](const WindowProfile& p) { return p.saveSetsSaveClicked; },
+         setOf({"frmAfb", "frmAPTT", "frmTyphidot"})},
+        {"unload clears the viewer flags", [](const WindowProfile& p) { return p.unloadClearsViewerFlags; },
+         setOf({"frmAfb", "frmCrossmatching", "frmAPTT", "frmTyphidot", "frmNVExams", "frmUrinalysis",
+                "frmFecalysis"})},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const QSet<QString> got = windowsWhere(r.test);
+        EXPECT_EQ(got, r.windows) << QStringList(got.values()).join(", ").toStdString();
+    }
+}
+
+TEST(WindowProfiles, SampleNumberAndSeventhValueByWindow) {
+    EXPECT_EQ(core::windowProfile("frmHistopath").sampleNumber, "txtHistopathNum");
+    EXPECT_EQ(core::windowProfile("frmHistopath").seventh, core::SeventhLogbookValue::Control);
+    EXPECT_EQ(core::windowProfile("frmHistopath").seventhControl, "txtDoctorID");
+    for (const char* w : {"frmPapsmear", "frmPap_Smear"}) {
+        EXPECT_EQ(core::windowProfile(w).sampleNumber, "txtCytology");
+        EXPECT_EQ(core::windowProfile(w).seventh, core::SeventhLogbookValue::Null);
+    }
+    EXPECT_EQ(core::windowProfiles().size(), 26u);
+    for (const WindowProfile& p : core::windowProfiles()) {
+        EXPECT_EQ(p.verify, (core::ButtonFlags{true, false})) << p.window.toStdString();
+    }
+    EXPECT_THROW(core::windowProfile("frmBethesda"), vb::Error);
+}
+
+}  // namespace
