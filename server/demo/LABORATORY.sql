@@ -105,3 +105,6 @@ select r.RequestNum, v.ItemID, v.Result, v.Unit, 'XN-550', '2024-05-06 09:12:00'
         union all select 'HCT', '0.41', 'L/L'
         union all select 'PLT', '265', 'x10^9/L') v
  where r.ExamCode = 'CBC';
+
+-- Unit conversion: the chemistry panels convert SI to conventional units by multiplying.
+update tbLabExam set Operator = '*' where Code in ('CHEM', 'LIPID', 'RENAL', 'LYTES', 'FBS', 'CREA');

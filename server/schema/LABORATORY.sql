@@ -120,3 +120,7 @@ create table tbLabLogbook (
 );
 create index ixLabLogbookHospNum on tbLabLogbook (HospNum, LabExamId);
 create index ixLabLogbookRefNum on tbLabLogbook (RefNum);
+
+-- Unit conversion set-up: an examination's operator says whether its forward conversion
+-- multiplies by the factor ("*") or divides by it (anything else, the empty text included).
+alter table tbLabExam add column Operator text collate SQLSERVER not null default '';
