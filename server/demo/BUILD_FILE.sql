@@ -13,3 +13,8 @@ insert into TbCoLabReagents (ReagentCode, Reagent, MachineDescription) values
     ('RG-CACL', 'Calcium Chloride 0.025 M', 'CaCl2 (Sysmex CA-600)'),
     ('RG-HBSAG', 'HBsAg Rapid Test Kit', 'HBsAg Cassette'),
     ('RG-UA', 'Urine Reagent Strips (10 parameter)', 'Urine Strip (Urisys 1100)');
+
+-- Reagent use: the machines the reagents run on.
+update TbCoLabReagents set MachineCode = 'COBAS-C311' where ReagentCode in ('RG-GLU', 'RG-CREA');
+update TbCoLabReagents set MachineCode = 'CA-600' where ReagentCode in ('RG-APTT', 'RG-CACL');
+update TbCoLabReagents set MachineCode = 'URISYS-1100' where ReagentCode = 'RG-UA';

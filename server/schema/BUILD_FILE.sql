@@ -17,3 +17,6 @@ create table TbCoLabReagents (
     MachineDescription text collate SQLSERVER not null default ''
 );
 create index ixCoLabReagentsName on TbCoLabReagents (Reagent);
+
+-- Reagent use: the code of the machine a reagent runs on.
+alter table TbCoLabReagents add column MachineCode text collate SQLSERVER not null default '';
