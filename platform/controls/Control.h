@@ -78,6 +78,9 @@ public:
     virtual bool isCancel() const { return false; }
     // Presses the control as a click would (buttons); others do nothing.
     virtual void press() {}
+    // For a control that never takes the focus (a label): the widget its access key gives the
+    // focus to, the next control in the tab order that takes it (nullptr: none).
+    virtual void setAccessTarget(QWidget* next) { (void)next; }
     // A command button: pressed by Enter (and Space) while it has the focus.
     virtual bool isCommandButton() const { return false; }
 

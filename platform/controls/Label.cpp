@@ -9,7 +9,8 @@ std::unique_ptr<ui::Control> makeLabel(QWidget* parent, const ui::Props&) {
 }
 
 namespace {
-// The caption as shown: "&" marks an access key and is not shown; "&&" shows one "&".
+// The caption of a label without a control to give the focus to: "&" marks an access key and
+// is not shown; "&&" shows one "&".
 QString shown(const QString& caption) {
     QString out;
     for (int i = 0; i < caption.size(); ++i) {
@@ -37,7 +38,13 @@ void Label::applyDesign(const ui::Props& p) {
 
 void Label::setCaption(const QString& caption) {
     caption_ = caption;
-    label()->setText(shown(caption));
+    // With a control to give the focus to, Qt underlines the access key and handles it.
+    label()->setText(label()->buddy() ? caption : shown(caption));
+}
+
+void Label::setAccessTarget(QWidget* next) {
+    label()->setBuddy(next);
+    setCaption(caption_);
 }
 
 void Label::setAlignment(int alignment) {

@@ -15,6 +15,7 @@ public:
     int Alignment() const { return alignment_; }
     void setAlignment(int alignment);  // 0 left, 1 right, 2 centre
     bool takesFocus() const override { return false; }
+    void setAccessTarget(QWidget* next) override;
     QLabel* label() const;
 
 protected:

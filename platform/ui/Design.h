@@ -10,7 +10,8 @@
 //        {.Click = &frmX::cmdExam_Click}},
 //   };
 //
-// Designated initializers must follow the order the members are declared in below.
+// Designated initializers must follow the order the members are declared in below. A table at
+// file scope names the window's handlers, so they are public (or the table is a static member).
 #include <QString>
 #include <QStringList>
 #include <concepts>
@@ -142,6 +143,8 @@ struct Events {
     Handler<> Scroll{};
     Handler<> UpClick{};
     Handler<> DownClick{};
+    Handler<> ButtonClick{};  // the button of a compound control
+    Handler<> Show{};         // a user control made visible
 };
 
 // One control of the table: its name (and index for a member of a group), kind, design values

@@ -125,6 +125,13 @@ void Form::applyTabOrder() {
                      [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
     for (size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1]->focusWidget(), order[i]->focusWidget());
+    // A label's access key gives the focus to the control that follows it in the tab order.
+    for (auto& c : controls_) {
+        if (c->takesFocus()) continue;
+        auto next = std::find_if(order.begin(), order.end(),
+                                 [&](Control* o) { return o->TabIndex() > c->TabIndex(); });
+        c->setAccessTarget(next == order.end() ? nullptr : (*next)->focusWidget());
+    }
 }
 
 void Form::moveInTabOrder(Control& control, int index) {
@@ -159,6 +166,7 @@ void Form::tearDown() {
 
 void Form::Show(int modal) {
     Load();
+    if (!loaded_) vb::raise(364, "Object was unloaded");  // its Form_Load unloaded it
     if (modal == vbModal) {
         if (isVisible()) vb::raise(400, "Form already displayed; can't show modally");
         setWindowModality(Qt::ApplicationModal);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -136,8 +137,12 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Shortcut:
             // An access key aimed at another control moves the focus there.
             if (Form* form = formOf(watched)) {
-                Control* target = form->controlOf(static_cast<QWidget*>(watched));
-                if (target && target != form->ActiveControl()) return !form->validateFocusMove(target);
+                QWidget* aimed = static_cast<QWidget*>(watched);
+                if (auto* label = qobject_cast<QLabel*>(aimed); label && label->buddy())
+                    aimed = label->buddy();
+                Control* target = form->controlOf(aimed);
+                if (target && target->takesFocus() && target != form->ActiveControl())
+                    return !form->validateFocusMove(target);
             }
             return false;
         case QEvent::FocusIn:
@@ -186,17 +191,25 @@ bool Form::routeKeyPress(QWidget* receiver, QKeyEvent* e) {
     int ascii = text.size() == 1 && text[0].unicode() < 256 ? text[0].unicode() : 0;
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) ascii = 13;
     if (e->key() == Qt::Key_Escape) ascii = 27;
+    // Ctrl with a letter types the control character (Ctrl+I is 9), as in the runtime.
+    const bool ctrlLetter = (e->modifiers() & Qt::ControlModifier) && !(e->modifiers() & Qt::AltModifier) &&
+                            e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z;
+    if (ctrlLetter) ascii = e->key() - Qt::Key_A + 1;
     // Tab moves the focus without a KeyPress, as in the runtime, so character filters never eat it.
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) ascii = 0;
-    if (ascii && (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
+    if (ascii && (ctrlLetter || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0)) {
         const int typed = ascii;
         if (keyPreview_) runGuarded([&] { Form_KeyPress(ascii); });
         if (ascii && ctrl && loaded_) ctrl->raise(&Events::KeyPress, ascii);
         if (!self || !loaded_ || ascii == 0) return true;
         if (ascii != typed) {
             // The handler changed the character: deliver the new one instead.
-            QChar c(ascii);
-            QKeyEvent changed(QEvent::KeyPress, c.toUpper().unicode(), e->modifiers(), QString(c));
+            const QChar c(ascii);
+            const int key = ascii == 13   ? Qt::Key_Return
+                            : ascii == 8  ? Qt::Key_Backspace
+                            : ascii == 27 ? int(Qt::Key_Escape)
+                                          : c.toUpper().unicode();
+            QKeyEvent changed(QEvent::KeyPress, key, e->modifiers() & ~Qt::ControlModifier, QString(c));
             resending = true;
             QApplication::sendEvent(receiver, &changed);
             resending = false;

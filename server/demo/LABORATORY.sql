@@ -106,6 +106,25 @@ select r.RequestNum, v.ItemID, v.Result, v.Unit, 'XN-550', '2024-05-06 09:12:00'
         union all select 'PLT', '265', 'x10^9/L') v
  where r.ExamCode = 'CBC';
 
+-- Sign-off dialog and pickers (frmMedTech, frmListMedTech, frmSearchPatho, frmSearchInstrument,
+-- frmRemarksInput): medical technologists, section heads and instruments.
+insert into tbLabMedTech (EmployeeID, LastName, FirstName, MiddleName, License) values
+    ('MT-0101', 'Dela Cruz', 'Maria', 'Santos', 'RMT 0045123'),
+    ('MT-0102', 'Reyes', 'Jose', 'Villanueva', 'RMT 0045980'),
+    ('MT-0103', 'Garcia', 'Ana', '', 'RMT 0051277'),
+    ('MT-0104', 'Mendoza', 'Paolo', 'Lim', 'RMT 0053301'),
+    ('MT-0105', 'Ramos', 'Kristine', 'Tan', 'RMT 0060412');
+
+insert into tbLabSectionHead (SectionID, DoctorID) values
+    ('HEM', 'P001'), ('CHE', 'P001'), ('CM', 'P002'), ('SER', 'P002'), ('MIC', 'P002'),
+    ('PAT', 'P001'), ('BB', 'P002');
+
+insert into tbLabInstrumentName (InstrumentID, InstrumentName, Manufacturer, Model, SectionID, SerialNum, ReagentCode) values
+    ('INS-C311', 'Cobas c311 Chemistry Analyzer', 'Roche', 'c311', 'CHE', 'C311-20871', 'RG-GLU'),
+    ('INS-CA600', 'Sysmex CA-600 Coagulation Analyzer', 'Sysmex', 'CA-600', 'HEM', 'CA6-11452', 'RG-APTT'),
+    ('INS-XN550', 'Sysmex XN-550 Hematology Analyzer', 'Sysmex', 'XN-550', 'HEM', 'XN5-30219', ''),
+    ('INS-U1100', 'Urisys 1100 Urine Analyzer', 'Roche', 'Urisys 1100', 'CM', 'U11-04417', 'RG-UA');
+
 -- Unit conversion: the chemistry panels convert SI to conventional units by multiplying.
 update tbLabExam set Operator = '*' where Code in ('CHEM', 'LIPID', 'RENAL', 'LYTES', 'FBS', 'CREA');
 

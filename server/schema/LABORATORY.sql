@@ -121,6 +121,48 @@ create table tbLabLogbook (
 create index ixLabLogbookHospNum on tbLabLogbook (HospNum, LabExamId);
 create index ixLabLogbookRefNum on tbLabLogbook (RefNum);
 
+-- Sign-off dialog and pickers (frmMedTech, frmListMedTech, frmSearchPatho, frmSearchInstrument,
+-- frmRemarksInput).
+
+-- The laboratory's medical technologists.
+create table tbLabMedTech (
+    EmployeeID text collate SQLSERVER not null primary key,
+    LastName   text collate SQLSERVER not null,
+    FirstName  text collate SQLSERVER not null default '',
+    MiddleName text collate SQLSERVER not null default '',
+    License    text collate SQLSERVER not null default ''
+);
+create index ixLabMedTechName on tbLabMedTech (LastName, FirstName);
+
+-- Who signed a request's result off: the verifying medical technologist, the performer, the
+-- pathologist and the department.
+create table tbLabSignOff (
+    RequestNum    text collate SQLSERVER not null primary key,
+    MedTechID     text collate SQLSERVER not null default '',
+    PathologistID text collate SQLSERVER not null default '',
+    PerformCode   text collate SQLSERVER not null default '',
+    Department    text collate SQLSERVER not null default '',
+    SignOffDate   datetime
+);
+
+-- Each section's head pathologist: the default pathologist of the section's requests.
+create table tbLabSectionHead (
+    SectionID text collate SQLSERVER not null primary key,
+    DoctorID  text collate SQLSERVER not null
+);
+
+-- The laboratory's instruments. The pickers read the ID, the name and the reagent code as the
+-- first, second and seventh columns: keep that order.
+create table tbLabInstrumentName (
+    InstrumentID   text collate SQLSERVER not null primary key,
+    InstrumentName text collate SQLSERVER not null,
+    Manufacturer   text collate SQLSERVER not null default '',
+    Model          text collate SQLSERVER not null default '',
+    SectionID      text collate SQLSERVER not null default '',
+    SerialNum      text collate SQLSERVER not null default '',
+    ReagentCode    text collate SQLSERVER not null default ''
+);
+
 -- Unit conversion set-up: an examination's operator says whether its forward conversion
 -- multiplies by the factor ("*") or divides by it (anything else, the empty text included).
 alter table tbLabExam add column Operator text collate SQLSERVER not null default '';

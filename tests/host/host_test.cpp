@@ -22,6 +22,7 @@
 #include "host/RequestList.h"
 #include "platform/ui/Runtime.h"
 #include "support/TestServer.h"
+#include "support/UserScript.h"
 
 namespace {
 
@@ -155,29 +156,24 @@ TEST(HostWindow, OpensRequestsThroughTheRegisteredComponent) {
     window.start();
     ASSERT_TRUE(window.componentReady());
 
-    struct Case {
-        const char* request;
-        bool messageBox;  // a box is expected
-        QMessageBox::Icon icon;
-        QString title, text, status;
-    };
-    const Case cases[] = {
-        // The component tells the user itself; the call returns normally.
-        {"R-0051", true, QMessageBox::Information, "Invalid Exam Format", "Exam not yet formatted.",
-         "Request R-0051 closed."},
-        // No such request: nothing opens, nothing is shown.
-        {"R-7777", false, QMessageBox::NoIcon, "", "", "Request R-7777 closed."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.request);
-        const auto shown = answerNextMessageBox([&] { window.openRequest(c.request); });
-        ASSERT_EQ(shown.has_value(), c.messageBox);
-        if (shown) {
-            EXPECT_EQ(shown->icon, c.icon);
-            EXPECT_EQ(shown->title, c.title);
-            EXPECT_EQ(shown->text, c.text);
-        }
-        EXPECT_EQ(window.statusBar()->currentMessage(), c.status);
+    // The component tells the user itself, through its own message boxes; the call returns normally.
+    {
+        User user;
+        user.answer("Invalid Exam Format", ui::vbOK);
+        window.openRequest("R-0051");
+        ASSERT_EQ(user.messages().size(), 1u);
+        EXPECT_EQ(user.messages()[0].icon, ui::vbInformation);
+        EXPECT_EQ(user.messages()[0].text, "Exam not yet formatted.");
+        EXPECT_EQ(window.statusBar()->currentMessage(), "Request R-0051 closed.");
+        EXPECT_TRUE(user.unexpected().empty());
+    }
+    // No such request: nothing opens, nothing is shown.
+    {
+        User user;
+        window.openRequest("R-7777");
+        EXPECT_TRUE(user.messages().empty());
+        EXPECT_EQ(window.statusBar()->currentMessage(), "Request R-7777 closed.");
+        EXPECT_TRUE(user.unexpected().empty());
     }
 
     // An error the call returns reaches the user with its number, and the host carries on.

@@ -187,7 +187,7 @@ TEST(Label, CaptionKeepsItsAccessKeyMarks) {
     frmControls w;
     auto& l = w.control<Label>("lblName");
     EXPECT_EQ(l.Caption(), "&Name && Title");
-    EXPECT_EQ(l.label()->text(), "Name & Title");
+    EXPECT_EQ(l.label()->buddy(), w.control("txtName").widget());  // its access key's target
     EXPECT_EQ(errorOf([&] { l.SetFocus(); }), 5);
 }
 
@@ -341,4 +341,18 @@ TEST(Label, ClickOnALabelRaisesItsClick) {
     });
     w.Show();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(Label, ItsAccessKeyGivesTheFocusToTheNextControl) {
+    frmControls w;
+    User user;
+    QString focused;
+    user.onShown("frmControls", [&](ui::Form& f, User& u) {
+        u.press(f.control("cmdSave"));
+        u.key(f, Qt::Key_N, Qt::AltModifier);
+        focused = f.ActiveControl() ? f.ActiveControl()->fullName() : "";
+        u.key(f, Qt::Key_Escape);
+    });
+    w.Show();
+    EXPECT_EQ(focused, "txtName");
 }

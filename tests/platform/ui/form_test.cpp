@@ -107,6 +107,8 @@ TEST(Form, AccessKeyAimedAtAnotherControlIsGuarded) {
         u.focus(f.control("txtAccNum"));
         u.key(f, Qt::Key_S, Qt::AltModifier);
         EXPECT_TRUE(f.control("txtAccNum").hasFocus());
+        u.key(f, Qt::Key_N, Qt::AltModifier);  // the label's, aimed at the sample number itself
+        EXPECT_TRUE(f.control("txtAccNum").hasFocus());
         u.key(f, Qt::Key_X, Qt::AltModifier);
     });
     w.Show();
@@ -470,4 +472,39 @@ TEST(UserScript, WithoutAUserAMessageBoxFailsInsteadOfWaiting) {
                             "message box without a scripted user \"Lab\": Saved.");
     frmSample w;
     EXPECT_NONFATAL_FAILURE(w.Show(), "window without a scripted user: frmSample \"Sample\"");
+}
+
+TEST(Form, KeyAsciiOfTypedKeys) {
+    QList<int> seen;
+    Form w("frmKeys", {.width = 3000, .height = 1500},
+           {{"txtCode", ui::TextBox, {.width = 1500}, {.KeyPress = [&](int& KeyAscii) { seen << KeyAscii; }}},
+            {"cmdExam", ui::Button, {.caption = "E&xit", .top = 600, .cancel = true}, {.Click = [&w] {
+                 w.Unload();
+             }}}});
+    User user;
+    user.onShown("frmKeys", [](Form& f, User& u) {
+        u.type(f.control("txtCode"), "a'");
+        u.key(f, Qt::Key_I, Qt::ControlModifier);
+        u.key(f, Qt::Key_Return);
+        u.key(f, Qt::Key_Backspace);
+        u.key(f, Qt::Key_Tab);  // no KeyPress: Tab moves the focus
+        u.key(f, Qt::Key_Escape);
+    });
+    w.Show();
+    EXPECT_EQ(seen, QList<int>({'a', '\'', 9, 13, 8}));
+}
+
+TEST(Form, ShowingAWindowThatUnloadsItselfInFormLoadRaises) {
+    struct frmGone : Form {
+        frmGone() : Form("frmGone", {}, {}) {}
+        void Form_Load() override { Unload(); }
+    } w;
+    User user;
+    try {
+        w.Show();
+        FAIL() << "no error";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.number(), 364);
+    }
+    EXPECT_TRUE(user.windowsShown().isEmpty());
 }

@@ -1,0 +1,139 @@
+#include "core/frmSearchPatho.h"
+
+#include "core/Session.h"
+#include "platform/ado/Recordset.h"
+#include "platform/controls/CommandButton.h"
+#include "platform/controls/FlexGrid.h"
+#include "platform/controls/Kinds.h"
+#include "platform/controls/TextBox.h"
+#include "platform/vb/Conversion.h"
+
+namespace core {
+
+ui::Design frmSearchPatho::design() {
+    using W = frmSearchPatho;
+    return {
+        {"lblHeader",
+         ui::Label,
+         {.caption = "Search Doctor",
+          .left = 240,
+          .top = 120,
+          .width = 4000,
+          .height = 420,
+          .fontName = "Arial",
+          .fontSize = 15.75,
+          .fontBold = true,
+          .foreColor = 0x00800000}},
+        {"fraSearch",
+         ui::Frame,
+         {.caption = "Search Criteria", .left = 120, .top = 600, .width = 9255, .height = 735}},
+        {"txtSearch",
+         ui::TextBox,
+         {.left = 180, .top = 300, .width = 8895, .height = 315, .container = "fraSearch"},
+         {.KeyPress = &W::txtSearch_KeyPress}},
+        {"grdResults",
+         ui::FlexGrid,
+         {.left = 120,
+          .top = 1440,
+          .width = 9255,
+          .height = 3975,
+          .rows = 2,
+          .cols = 2,
+          .fixedRows = 1,
+          .fixedCols = 0},
+         {.DblClick = &W::grdResults_DblClick, .KeyPress = &W::grdResults_KeyPress}},
+        {"cmdSelect",
+         ui::Button,
+         {.caption = "&Select", .left = 8040, .top = 5520, .width = 1335, .height = 375},
+         {.Click = &W::cmdSelect_Click}},
+    };
+}
+
+namespace {
+
+controls::FlexGrid& grid(ui::Form& w) { return *w.control<controls::FlexGridControl>("grdResults").grid(); }
+
+}  // namespace
+
+frmSearchPatho::frmSearchPatho(Session& session)
+    : Form("frmSearchPatho", {.caption = "Search Doctor", .width = 9495, .height = 6030, .borderStyle = 1},
+           design()),
+      session_(session) {}
+
+frmSearchPatho& frmSearchPatho::shared(Session& session) {
+    static std::unique_ptr<frmSearchPatho> instance;
+    static const Session* owner = nullptr;
+    if (!instance || owner != &session) {
+        instance = std::make_unique<frmSearchPatho>(session);
+        owner = &session;
+    }
+    return *instance;
+}
+
+void frmSearchPatho::setIsPathologist(const QString& text) { pathologist_ = vb::CBool(com::Variant(text)); }
+
+void frmSearchPatho::Form_Load() {
+    picked_ = false;
+    // A failing search shows its error and leaves the list as it is, so the user can search again.
+    runGuarded([this] { Search_Doctors(SearchText_); });
+}
+
+void frmSearchPatho::Search_Doctors(const QString& searchText) {
+    const QList<com::Variant> args = {com::Variant(QString(pathologist_ ? "2" : "1")),
+                                      com::Variant(searchText)};
+    ado::Recordset rs = session_.connection().Execute("Lab_SearchDoctor", args, ado::adCmdStoredProc);
+    if (rs.RecordCount() > 0) {
+        QStringList columns;
+        for (int f = 0; f < rs.Fields().Count(); ++f) columns << rs.Fields(f).Name();
+        std::vector<std::vector<com::Variant>> rows;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            std::vector<com::Variant>& row = rows.emplace_back();
+            for (int f = 0; f < rs.Fields().Count(); ++f) row.push_back(rs.Fields(f).Value());
+        }
+        grid(*this).bindRows(columns, rows);
+        Format_Patho_Grid();
+    }
+    rs.Close();
+}
+
+void frmSearchPatho::Format_Patho_Grid() {
+    controls::FlexGrid& g = grid(*this);
+    g.setColWidth(0, 1000);
+    for (int c = 1; c <= 4; ++c) g.setColWidth(c, 2000);
+}
+
+void frmSearchPatho::txtSearch_KeyPress(int& KeyAscii) {
+    if (KeyAscii != 13) return;
+    KeyAscii = 0;
+    Search_Doctors(control<controls::TextBox>("txtSearch").Text());
+}
+
+void frmSearchPatho::grdResults_DblClick() { pickCurrentRow(); }
+
+void frmSearchPatho::grdResults_KeyPress(int& KeyAscii) {
+    if (KeyAscii != 13) return;
+    KeyAscii = 0;
+    pickCurrentRow();
+}
+
+void frmSearchPatho::cmdSelect_Click() { pickCurrentRow(); }
+
+void frmSearchPatho::pickCurrentRow() {
+    const controls::FlexGrid& g = grid(*this);
+    try {
+        const int32_t r = g.Row();
+        const QString code = g.TextMatrix(r, 0);
+        const QString text =
+            "PF: " + g.TextMatrix(r, 2) + ", " + g.TextMatrix(r, 3) + " " + g.TextMatrix(r, 4);
+        ResultCode_ = code;
+        ResultText_ = text;
+    } catch (const vb::Error&) {
+        // A grid without result columns (nothing was found) gives an empty pick.
+        ResultCode_.clear();
+        ResultText_.clear();
+    }
+    picked_ = true;
+    Unload();
+}
+
+}  // namespace core
