@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/ButtonController.h"
 #include "core/SaveProtocol.h"
 #include "core/Session.h"
 #include "platform/ado/Procedure.h"
@@ -44,6 +45,19 @@ public:
             {"dtLRADate", ui::DatePicker, {.left = 1320, .top = 1000, .width = 1500, .format = "MM/dd/yyyy"}},
             {"dtLRATime", ui::DatePicker, {.left = 2900, .top = 1000, .width = 1500, .format = "time"}},
             {"lblLabels", 0, ui::Label, {.caption = "Sample No.", .left = 120, .top = 120, .width = 1100}},
+            {"fraMedTech", ui::Frame, {.caption = "For Med Tech", .left = 4600, .top = 120, .width = 3000}},
+            {"cmdSave",
+             ui::Button,
+             {.caption = "&Save", .left = 120, .top = 3000, .width = 1200, .height = 375},
+             {.Click = &core::SavingWindow::cmdSave_Click}},
+            {"cmdVerify",
+             ui::Button,
+             {.caption = "&Verify", .left = 1500, .top = 3000, .width = 1200, .height = 375},
+             {.Click = &core::SavingWindow::cmdVerify_Click}},
+            {"cmdPrint",
+             ui::Button,
+             {.caption = "&Print", .left = 2800, .top = 3000, .width = 1200, .height = 375},
+             {.Click = &core::SavingWindow::cmdPrint_Click}},
         };
     }
 

@@ -76,6 +76,30 @@ TEST_F(PostingTest, TwoItemReagentPostsTheExactValuesInsideTheSavesTransaction) 
         "IT-1:-0.5:20.0:MRG-A:CS-1:LOC-H IT-2:-1.0:1.0:MRG-A:CS-1:LOC-H");
 }
 
+// The user picks the reagent in the shown window and presses Save; the controller's save posts.
+TEST_F(PostingTest, SavePressedInTheHostWindowLandsOneLinePerItem) {
+    int signOffs = 0;
+    core::setSignOffDialog([&](core::Session&, const QString&) { ++signOffs; });
+    auto w = makeHost();
+    user.onShown("frmPanelHost", [&](ui::Form& f, User& u) {
+        w->Load_Reagents();
+        w->cboReagent().setListIndex(0);
+        u.press(f.control("cmdSave"));
+        EXPECT_FALSE(f.isVisible());
+    });
+    trace.clear();
+
+    w->Show(ui::vbModal);
+    core::setSignOffDialog({});
+
+    EXPECT_EQ(signOffs, 1);
+    EXPECT_EQ(server.value("select group_concat(ItemCode || ':' || Quantity, ' ') from (select * from "
+                           "Inventory..tbStockCard where RefNum = 'LR100' order by StockCardID)"),
+              "IT-1:-0.5 IT-2:-1.0");
+    EXPECT_EQ(trace.calls().count("CommitTrans"), 1);
+    EXPECT_TRUE(user.unexpected().empty()) << user.unexpected().join('\n').toStdString();
+}
+
 TEST_F(PostingTest, SecondSaveOfTheSameRequestPostsNothing) {
     auto w = pickedHost();
     ASSERT_TRUE(w->save());
