@@ -3,7 +3,7 @@
 // their items, a small result window that hosts the reagent panel, and the statement trace.
 //
 //   RG-A "Actin FS" (its machine text is its name): items IT-1 (0.5 mL at 40) and IT-2 (no
-//        quantity, 2.5 a piece);
+//        quantity, 2.5 each);
 //   RG-B "Calcium chloride", shown charged as "CA-600 CaCl2": no items.
 #include <gtest/gtest.h>
 
