@@ -147,7 +147,7 @@ TEST_F(ReagentTest, ChargedCheckLocksTheChargedReagentAndLoadsItsItems) {
     EXPECT_EQ(w->row(2).first(), "IT-2");
 }
 
-TEST_F(ReagentTest, ChargedCheckWithoutACompanyDefaultReagentStillLocksTheHiddenCombo) {
+TEST_F(ReagentTest, ChargedCheckWithoutADefaultReagentStillLocksTheHiddenCombo) {
     session.ReagentInfo.ReagentCode.clear();
     charge("RG-A");
     auto w = makeHost();
