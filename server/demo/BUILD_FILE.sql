@@ -19,3 +19,8 @@ insert into TbCoLabReagents (ReagentCode, Reagent, MachineDescription) values
 update tbCoDoctor set Pathologist = 1 where DoctorID in ('P001', 'P002');
 insert into tbCoDoctor (DoctorID, LastName, FirstName, middlename, Title, Pathologist) values
     ('P003', 'Santos', 'Lourdes', '', 'MD, FPSP', 1);
+
+-- Reagent use: the machines the reagents run on.
+update TbCoLabReagents set MachineCode = 'COBAS-C311' where ReagentCode in ('RG-GLU', 'RG-CREA');
+update TbCoLabReagents set MachineCode = 'CA-600' where ReagentCode in ('RG-APTT', 'RG-CACL');
+update TbCoLabReagents set MachineCode = 'URISYS-1100' where ReagentCode = 'RG-UA';

@@ -127,3 +127,15 @@ insert into tbLabInstrumentName (InstrumentID, InstrumentName, Manufacturer, Mod
 
 -- Unit conversion: the chemistry panels convert SI to conventional units by multiplying.
 update tbLabExam set Operator = '*' where Code in ('CHEM', 'LIPID', 'RENAL', 'LYTES', 'FBS', 'CREA');
+
+-- Reagent use: the items each examination's reagents take for one test.
+insert into tbLabReagentItem (ExamCode, ReagentCode, ItemCode, Quantity) values
+    ('APTT', 'RG-APTT', 'RG-APTT', 0.1),
+    ('APTT', 'RG-APTT', 'CUV-CA600', 1),
+    ('APTT', 'RG-CACL', 'RG-CACL', 0.1),
+    ('APTT', 'RG-CACL', 'CUV-CA600', 1),
+    ('UA', 'RG-UA', 'RG-UA', 1),
+    ('UA', 'RG-UA', 'TUBE-URINE', 1),
+    ('HBSAG', 'RG-HBSAG', 'RG-HBSAG', 1),
+    ('FBS', 'RG-GLU', 'RG-GLU', 1),
+    ('CREA', 'RG-CREA', 'RG-CREA', 1);

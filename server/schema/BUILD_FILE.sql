@@ -24,3 +24,6 @@ create index ixCoLabReagentsName on TbCoLabReagents (Reagent);
 -- Which doctors are pathologists (the pathologist picker lists only these).
 alter table tbCoDoctor add column Pathologist bit not null default 0;
 create index ixCoDoctorPathologist on tbCoDoctor (Pathologist, LastName);
+
+-- Reagent use: the code of the machine a reagent runs on.
+alter table TbCoLabReagents add column MachineCode text collate SQLSERVER not null default '';

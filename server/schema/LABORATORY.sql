@@ -166,3 +166,14 @@ create table tbLabInstrumentName (
 -- Unit conversion set-up: an examination's operator says whether its forward conversion
 -- multiplies by the factor ("*") or divides by it (anything else, the empty text included).
 alter table tbLabExam add column Operator text collate SQLSERVER not null default '';
+
+-- Reagent use: the inventory items a reagent takes for one test of an examination (a NULL
+-- quantity is one the laboratory has not given).
+create table tbLabReagentItem (
+    ExamCode    text collate SQLSERVER not null references tbLabExam (Code),
+    ReagentCode text collate SQLSERVER not null,
+    ItemCode    text collate SQLSERVER not null,
+    Quantity    real,
+    primary key (ExamCode, ReagentCode, ItemCode)
+);
+create index ixLabReagentItemReagent on tbLabReagentItem (ReagentCode, ExamCode);
