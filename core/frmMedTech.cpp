@@ -122,17 +122,6 @@ frmMedTech::frmMedTech(Session& session, frmListMedTech& medTechPicker, frmSearc
       medTechPicker_(medTechPicker),
       pathologistPicker_(pathologistPicker) {}
 
-frmMedTech& frmMedTech::shared(Session& session) {
-    static std::unique_ptr<frmMedTech> instance;
-    static const Session* owner = nullptr;
-    if (!instance || owner != &session) {
-        instance = std::make_unique<frmMedTech>(session, frmListMedTech::shared(session),
-                                                frmSearchPatho::shared(session));
-        owner = &session;
-    }
-    return *instance;
-}
-
 QString frmMedTech::request() const { return vb::Trim(RequestNum_); }
 
 void frmMedTech::clearKept() {
