@@ -281,6 +281,7 @@ TEST_F(SignOff, DepartmentListFillsTheBox) {
 
 TEST_F(SignOff, TheSharedInstanceShowsItsDesignStateTheSecondTime) {
     show("R300", [](ui::Form& w, User& u) {
+        EXPECT_TRUE(w.control("cmdFinish").hasFocus());
         EXPECT_EQ(w.Caption(), " ");
         EXPECT_EQ(w.control<controls::Label>("lblTitle").Caption(), "MedTech");
         u.type(w.control("txtDepartment"), "Ward 3");
@@ -295,6 +296,7 @@ TEST_F(SignOff, TheSharedInstanceShowsItsDesignStateTheSecondTime) {
     });
     dialog.Show();
     show("R300", [](ui::Form& w, User& u) {
+        EXPECT_TRUE(w.control("cmdFinish").hasFocus());
         EXPECT_EQ(text(w, "txtDepartment"), "");
         EXPECT_TRUE(w.control("txtMedTech").Enabled());
         EXPECT_TRUE(w.control("cmdMedTech").Enabled());
