@@ -151,9 +151,10 @@ TEST_F(SignOff, EnterInTheVerifierBoxPicksAndFinishSavesThePick) {
         u.type(w.control("txtMedTech"), "Rey");
         u.key(w.control("txtMedTech"), Qt::Key_Return);
         EXPECT_EQ(text(w, "txtMedTech"), "Reyna, Ana Lim");
+        u.type(w.control("txtDepartment"), "ER");  // the user goes on in the dialog after the pick
         u.press(w.control("cmdFinish"));
     });
-    EXPECT_EQ(savedSignOff("R100"), "MT3|P1|E-77|");
+    EXPECT_EQ(savedSignOff("R100"), "MT3|P1|E-77|ER");
     EXPECT_EQ(expectClean(), "");
 }
 
