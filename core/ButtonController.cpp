@@ -4,8 +4,8 @@
 #include "core/ResultWindowContract.h"
 #include "core/Session.h"
 #include "core/WindowUtilities.h"
+#include "core/frmMedTech.h"
 #include "platform/ui/Constants.h"
-#include "platform/vb/Error.h"
 
 namespace core {
 
@@ -18,11 +18,21 @@ SignOffDialog& signOffSlot() {
     return dialog;
 }
 
+// The shared sign-off dialog, given the request number and shown modally.
+void showMedTech(Session& session, const QString& RequestNum) {
+    frmMedTech& dialog = frmMedTech::shared(session);
+    dialog.setRequestNum(RequestNum);
+    dialog.Show(ui::vbModal);
+}
+
 void signOff(SavingWindow& w, bool Verify) {
     w.beforeSignOff(Verify);
     const SignOffDialog& dialog = signOffSlot();
-    if (!dialog) vb::raise(vb::errCantCreate, QStringLiteral("The sign-off dialog is not available."));
-    dialog(w.shared(), w.shared().RequestInfo.RequestNum);
+    if (dialog) {
+        dialog(w.shared(), w.shared().RequestInfo.RequestNum);
+    } else {
+        showMedTech(w.shared(), w.shared().RequestInfo.RequestNum);
+    }
 }
 
 // The last step of every press: the pointer back, and the window unloaded unless it stays open.

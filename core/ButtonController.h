@@ -16,7 +16,8 @@ void runButtonController(SavingWindow& window, bool Verify, bool Print);
 
 // The sign-off step: the shared sign-off dialog given the request number and shown modally.
 using SignOffDialog = std::function<void(Session& session, const QString& RequestNum)>;
-// Sets the sign-off step the controllers use; an empty one restores the default.
+// Sets the sign-off step the controllers use; an empty one restores the default, the shared
+// frmMedTech.
 void setSignOffDialog(SignOffDialog dialog);
 
 }  // namespace core
