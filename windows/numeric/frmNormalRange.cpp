@@ -336,7 +336,7 @@ ui::Design resultArea() {
                                  .left = kRangeLeft,
                                  .top = top,
                                  .width = kRangeWidth,
-                                 .height = kBoxHeight + (lines - 1) * kLineHeight,
+                                 .height = kBoxHeight + (lines - 1) * 375,
                                  .container = sub(layout),
                                  .locked = locked,
                                  .tabStop = false,
@@ -493,8 +493,8 @@ ui::Design resultArea() {
                                      .fontSize = 6,
                                      .fontBold = true});
         };
-        subscript("Label1", "3", kLabelLeft + 690, 1);
-        subscript("Label2", "4", kLabelLeft + 690, 2);
+        subscript("Label1", "3", kLabelLeft + 570, 1);
+        subscript("Label2", "4", kLabelLeft + 570, 2);
         subscript("Label3", "4", kLabelLeft + 270, 6);
     }
 
@@ -534,15 +534,16 @@ ui::Design resultArea() {
     single(10, "TOTAL PSA", 32, 0, 33, "0.00 - 4.00 ng/ml");
     single(10, "FREE PSA", 34, 1, 35, "0.000 - 0.934 ng/ml");
 
-    // 11: one value with the adult ranges below it.
+    // 11: one value with the adult ranges below it, too wide for the range column.
     frame(11);
-    headings(11);
+    label(11, "RESULT", kResultLeft, kHeadingTop, kResultWidth, true);
     rowLabel(11, "PATIENT", rowTop(0));
     entry(11, 39, rowTop(0));
+    label(11, "NORMAL RANGE", kLabelLeft, rowTop(1) + 45, kLabelWidth, true);
     rangeLines(11,
           {"ADULT MALES (18-30 YRS.) : 18.7 - 323.0 ng/ml", "ADULT MALES (31-60 YRS.) : 16.4 - 293.9 ng/ml",
            "ADULT FEMALES (PREMENOPAUSAL) : 6.9 - 282.5 ng/ml", "ADULT FEMALES (POSTMENOPAUSAL) : 14.0 - 233.1 ng/ml"},
-          rowTop(1) + 45, kResultLeft, kSubWidth - kResultLeft - 240);
+          rowTop(1) + 45 + kLineHeight + 75, kLabelLeft + 240, kSubWidth - kLabelLeft - 480);
     return d;
 }
 
