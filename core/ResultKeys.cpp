@@ -13,14 +13,16 @@ void Enter_As_Tab(int& KeyAscii) {
     ui::SendKeys("{TAB}");
 }
 
-ui::Events enterMovesOn() { return {.KeyPress = [](int& KeyAscii) { Enter_As_Tab(KeyAscii); }}; }
+ui::Events enterMovesOn() {
+    return {.KeyPress = [](int& KeyAscii) { Enter_As_Tab(KeyAscii); }};
+}
 
 void Preview_KeyDown(Session& session, int& KeyCode, int Shift) {
     if (KeyCode != 'I' || Shift != ui::vbCtrlMask) return;
     KeyCode = 0;
     QString csNumber;
-    Show_ResultViewer(session.RequestInfo.IdNum, session.HostSettings.EmployeeCode, session.RequestInfo.HospNum,
-                      csNumber);
+    Show_ResultViewer(session.RequestInfo.IdNum, session.HostSettings.EmployeeCode,
+                      session.RequestInfo.HospNum, csNumber);
 }
 
 void Preview_KeyPress(int& KeyAscii) {

@@ -57,9 +57,10 @@ QString resultBox(int index) { return QStringLiteral("txtResult(%1)").arg(index)
 // and the two wide boxes side by side at the bottom.
 ui::Design resultArea() {
     const ui::Events enter = core::enterMovesOn();
-    ui::Design d = {{"Frame1",
-                     ui::Frame,
-                     {.left = 120, .top = FixedFieldWindow::resultTop, .width = kFrameWidth, .height = kFrameHeight}}};
+    ui::Design d = {
+        {"Frame1",
+         ui::Frame,
+         {.left = 120, .top = FixedFieldWindow::resultTop, .width = kFrameWidth, .height = kFrameHeight}}};
     int headings = 0, rows = 0;
     auto heading = [&](const char* group, const char* caption, int left, int top, int width) {
         d.emplace_back(group, headings++, ui::Label,
@@ -145,7 +146,8 @@ void frmANAPanel::Fill_Results() {
 
 void frmANAPanel::sendOwnStatements(core::Save& save) {
     QList<com::Variant> values = {session.RequestInfo.RequestNum};
-    for (size_t i = 0; i < kFields.size(); ++i) values << vb::Trim(control<controls::TextBox>(resultBox(int(i))).Text());
+    for (size_t i = 0; i < kFields.size(); ++i)
+        values << vb::Trim(control<controls::TextBox>(resultBox(int(i))).Text());
     save.call(QStringLiteral("LAB_Save_ANAPanel"), values);
 }
 

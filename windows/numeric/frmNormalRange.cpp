@@ -32,7 +32,8 @@ constexpr int kWindowWidth = 10920;
 
 // The result area: twelve frames in one place below the header, the fields on rows, in three
 // columns (label, result, normal range).
-constexpr int kSubLeft = 120, kSubTop = FixedFieldWindow::resultTop, kSubWidth = 8400, kSubHeight = 3600, kTallHeight = 4620;
+constexpr int kSubLeft = 120, kSubTop = FixedFieldWindow::resultTop, kSubWidth = 8400, kSubHeight = 3600,
+              kTallHeight = 4620;
 constexpr int kLabelLeft = 240, kLabelWidth = 2520;
 constexpr int kResultLeft = 2880, kResultWidth = 1680;
 constexpr int kRangeLeft = 4800, kRangeWidth = 3360;
@@ -177,8 +178,9 @@ FixedFieldWindow::FixedFieldWindow(core::Session& session, QString name, const S
                    skeletonDesign(skeleton, resultArea)) {}
 
 const QStringList& FixedFieldWindow::sampleFields() {
-    static const QStringList fields = {"lblLabels(30)", "lblLabels(31)",   "lblLabels(9)",   "txtAccNum",
-                                       "dtSubmitted",   "dtSubmittedTime", "dtFinishedDate", "dtFinishedTime"};
+    static const QStringList fields = {"lblLabels(30)",  "lblLabels(31)", "lblLabels(9)",
+                                       "txtAccNum",      "dtSubmitted",   "dtSubmittedTime",
+                                       "dtFinishedDate", "dtFinishedTime"};
     return fields;
 }
 
@@ -190,7 +192,9 @@ void FixedFieldWindow::setPickersFromClock() {
         control<controls::DTPickerControl>(name).picker()->setValue(time);
 }
 
-void FixedFieldWindow::Form_KeyDown(int& KeyCode, int Shift) { core::Preview_KeyDown(session, KeyCode, Shift); }
+void FixedFieldWindow::Form_KeyDown(int& KeyCode, int Shift) {
+    core::Preview_KeyDown(session, KeyCode, Shift);
+}
 
 void FixedFieldWindow::Form_KeyPress(int& KeyAscii) { core::Preview_KeyPress(KeyAscii); }
 
@@ -325,12 +329,15 @@ ui::Design resultArea() {
         label(layout, caption, kLabelLeft, top + 45, kLabelWidth, true);
     };
     auto entry = [&](int layout, int index, int top, int left = kResultLeft, int width = kResultWidth) {
-        d.emplace_back("txtResult", index, ui::TextBox,
-                       ui::Props{.left = left, .top = top, .width = width, .height = kBoxHeight, .container = sub(layout)},
-                       enter);
+        d.emplace_back(
+            "txtResult", index, ui::TextBox,
+            ui::Props{
+                .left = left, .top = top, .width = width, .height = kBoxHeight, .container = sub(layout)},
+            enter);
     };
     // A reference text: a box with its preset text, never saved, passed over by Tab.
-    auto reference = [&](int layout, int index, const QString& text, int top, int lines = 1, bool locked = false) {
+    auto reference = [&](int layout, int index, const QString& text, int top, int lines = 1,
+                         bool locked = false) {
         d.emplace_back("txtResult", index, ui::TextBox,
                        ui::Props{.text = text,
                                  .left = kRangeLeft,
@@ -344,14 +351,15 @@ ui::Design resultArea() {
                        enter);
     };
     // A row of one value with its normal range in a box.
-    auto single = [&](int layout, const QString& caption, int index, int row, int rangeIndex, const QString& range,
-                      int lines = 1) {
+    auto single = [&](int layout, const QString& caption, int index, int row, int rangeIndex,
+                      const QString& range, int lines = 1) {
         rowLabel(layout, caption, rowTop(row));
         entry(layout, index, rowTop(row));
         reference(layout, rangeIndex, range, rowTop(row), lines);
     };
     // Reference lines as labels, one under the other.
-    auto rangeLines = [&](int layout, const QStringList& texts, int top, int left = kRangeLeft, int width = kRangeWidth) {
+    auto rangeLines = [&](int layout, const QStringList& texts, int top, int left = kRangeLeft,
+                          int width = kRangeWidth) {
         for (const QString& text : texts) {
             label(layout, text, left, top, width);
             top += kLineHeight;
@@ -386,7 +394,8 @@ ui::Design resultArea() {
     frame(1);
     headings(1);
     for (const auto& [caption, combo, row, index] :
-         {std::tuple{"DIRECT COOMB'S TEST", "cboDirect", 0, 15}, std::tuple{"INDIRECT COOMB'S TEST", "cboIndirect", 1, 17}}) {
+         {std::tuple{"DIRECT COOMB'S TEST", "cboDirect", 0, 15},
+          std::tuple{"INDIRECT COOMB'S TEST", "cboIndirect", 1, 17}}) {
         rowLabel(1, caption, rowTop(row));
         d.emplace_back(combo, ui::ComboBox,
                        ui::Props{.left = kResultLeft,
@@ -506,19 +515,22 @@ ui::Design resultArea() {
         const std::array<std::tuple<const char*, int, QStringList>, 3> rows = {{
             {"LH",
              38,
-             {"Male                        : 2 - 12             mIU/ml", "Female                    :",
-              "  Follicular Phase     : 1 - 18             mIU/ml", "  Mid-Cycle Peak     : 24 - 105         mIU/ml",
+             {"Male                        : 2 - 12             mIU/ml",
+              "Female                    :", "  Follicular Phase     : 1 - 18             mIU/ml",
+              "  Mid-Cycle Peak     : 24 - 105         mIU/ml",
               "  Luteal Phase         : 2 - 13             mIU/ml",
               "  Post Menopausal  : 15 - 62           mIU/ml"}},
             {"FSH",
              37,
-             {"Male                        : 1 - 8               mIU/ml", "Female                    :",
-              "  Follicular Phase     : 4 - 13             mIU/ml", "  Mid-Cycle Peak     : 5 - 22             mIU/ml",
+             {"Male                        : 1 - 8               mIU/ml",
+              "Female                    :", "  Follicular Phase     : 4 - 13             mIU/ml",
+              "  Mid-Cycle Peak     : 5 - 22             mIU/ml",
               "  Luteal Phase         : 2 - 13             mIU/ml",
               "  Post Menopausal  : 20 - 138         mIU/ml"}},
             {"PROLACTIN",
              36,
-             {"Male                        : 1.61 - 18.77  ng/ml", "Female                    : 1.39 - 24.20  ng/ml"}},
+             {"Male                        : 1.61 - 18.77  ng/ml",
+              "Female                    : 1.39 - 24.20  ng/ml"}},
         }};
         for (const auto& [caption, index, ranges] : rows) {
             rowLabel(9, caption, top);
@@ -540,19 +552,22 @@ ui::Design resultArea() {
     rowLabel(11, "PATIENT", rowTop(0));
     entry(11, 39, rowTop(0));
     label(11, "NORMAL RANGE", kLabelLeft, rowTop(1) + 45, kLabelWidth, true);
-    rangeLines(11,
-          {"ADULT MALES (18-30 YRS.) : 18.7 - 323.0 ng/ml", "ADULT MALES (31-60 YRS.) : 16.4 - 293.9 ng/ml",
-           "ADULT FEMALES (PREMENOPAUSAL) : 6.9 - 282.5 ng/ml", "ADULT FEMALES (POSTMENOPAUSAL) : 14.0 - 233.1 ng/ml"},
-          rowTop(1) + 45 + kLineHeight + 75, kLabelLeft + 240, kSubWidth - kLabelLeft - 480);
+    rangeLines(
+        11,
+        {"ADULT MALES (18-30 YRS.) : 18.7 - 323.0 ng/ml", "ADULT MALES (31-60 YRS.) : 16.4 - 293.9 ng/ml",
+         "ADULT FEMALES (PREMENOPAUSAL) : 6.9 - 282.5 ng/ml",
+         "ADULT FEMALES (POSTMENOPAUSAL) : 14.0 - 233.1 ng/ml"},
+        rowTop(1) + 45 + kLineHeight + 75, kLabelLeft + 240, kSubWidth - kLabelLeft - 480);
     return d;
 }
 
 }  // namespace
 
 frmNormalRange::frmNormalRange(core::Session& session)
-    : FixedFieldWindow(session, "frmNormalRange",
-                       {.releasedCaption = "Date Released", .sampleFields = true, .height = kSubTop + kTallHeight + 120},
-                       resultArea()) {}
+    : FixedFieldWindow(
+          session, "frmNormalRange",
+          {.releasedCaption = "Date Released", .sampleFields = true, .height = kSubTop + kTallHeight + 120},
+          resultArea()) {}
 
 void frmNormalRange::Form_Load() {
     setPickersFromClock();

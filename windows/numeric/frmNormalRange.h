@@ -18,16 +18,17 @@ class FixedFieldWindow : public core::SavingWindow {
 public:
     // Where the two windows' skeletons differ.
     struct Skeleton {
-        QString releasedCaption;    // lblLabels(9)
-        bool sampleFields = true;   // the sample number, received and released fields in the design
-        int height = 0;             // of the window, twips; the result area lies below the header
+        QString releasedCaption;   // lblLabels(9)
+        bool sampleFields = true;  // the sample number, received and released fields in the design
+        int height = 0;            // of the window, twips; the result area lies below the header
     };
     // The result area starts below the header.
     static constexpr int resultTop = 1920;
 
     // `resultArea` is the window's own part of the design, placed between the header and the
     // buttons in the tab order.
-    FixedFieldWindow(core::Session& session, QString name, const Skeleton& skeleton, const ui::Design& resultArea);
+    FixedFieldWindow(core::Session& session, QString name, const Skeleton& skeleton,
+                     const ui::Design& resultArea);
 
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_KeyPress(int& KeyAscii) override;

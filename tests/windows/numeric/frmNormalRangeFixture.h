@@ -32,7 +32,8 @@ protected:
             "insert into Patient_Data..tbHospitalInfo (Title, Company, address1) "
             "values ('Laboratory', 'General Hospital', '12 Rizal Avenue')");
         lab.exec(
-            "insert into BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName, middlename, Title, Pathologist) "
+            "insert into BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName, middlename, Title, "
+            "Pathologist) "
             "values ('P1', 'De Leon', 'Teresa', 'Marquez', 'MD', 1)");
         lab.exec("insert into tbLabSectionHead (SectionID, DoctorID) values ('CHE', 'P1')");
         lab.exec(
@@ -121,9 +122,9 @@ protected:
             EXPECT_TRUE(c->widget()->parentWidget()->rect().contains(c->widget()->geometry()))
                 << c->fullName().toStdString();
             if (auto* label = qobject_cast<QLabel*>(c->widget())) {
-                const QRect needed = QFontMetrics(label->font())
-                                         .boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap,
-                                                       label->text());
+                const QRect needed =
+                    QFontMetrics(label->font())
+                        .boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text());
                 EXPECT_LE(needed.height(), label->height()) << c->fullName().toStdString();
             }
         }

@@ -19,9 +19,10 @@ namespace fixed_field {
 namespace {
 
 // The 22 saved columns in the order the save sends them after the request number.
-const QStringList kColumns = {"Patient", "Control", "Activity", "INR",    "Report", "Direct",    "Indirect", "Bleeding",
-                              "Clotting", "FormType", "TUptake", "T3",     "T4",     "FTI",       "PBI",      "TSH",
-                              "FT4",      "LH",       "FSH",     "Prolactin", "TotalPSA", "FreePSA"};
+const QStringList kColumns = {"Patient",  "Control",   "Activity", "INR",      "Report",  "Direct",
+                              "Indirect", "Bleeding",  "Clotting", "FormType", "TUptake", "T3",
+                              "T4",       "FTI",       "PBI",      "TSH",      "FT4",     "LH",
+                              "FSH",      "Prolactin", "TotalPSA", "FreePSA"};
 
 QString text(ui::Form& w, const QString& name) { return w.control<controls::TextBox>(name).Text(); }
 void setPicker(ui::Form& w, const QString& name, vb::Date value) {
@@ -49,30 +50,35 @@ TEST_P(NormalRangeLayouts, SavesTheLayoutsValuesSignsOffAndPrintsThem) {
     const LayoutRow& row = GetParam();
     lab.seedRequest("R100").exam("H", "X");
     const bool sampleNumber = row.layout == 0 || row.layout == 3;
-    const Shown shown = open("R100", row.layout, "frmNormalRange",
-                             [&](ui::Form& w, User& u) {
-                                 for (int i = 0; i < 12; ++i)
-                                     EXPECT_EQ(w.control(QString("fraSub(%1)").arg(i)).Visible(), i == row.layout);
-                                 EXPECT_EQ(w.control("txtAccNum").Visible(), sampleNumber);
-                                 if (sampleNumber) {
-                                     u.type(w.control("txtAccNum"), "S-1");
-                                     setPicker(w, "dtSubmitted", vb::Date::fromParts(2024, 1, 5));
-                                     setPicker(w, "dtSubmittedTime", vb::Date::fromParts(2024, 1, 5, 15, 20));
-                                     setPicker(w, "dtFinishedDate", vb::Date::fromParts(2024, 1, 6));
-                                     setPicker(w, "dtFinishedTime", vb::Date::fromParts(2024, 1, 6, 9, 5));
-                                 }
-                                 for (const auto& [control, keys] : row.typed) u.type(w.control(control), keys);
-                             },
-                             row.button);
+    const Shown shown = open(
+        "R100", row.layout, "frmNormalRange",
+        [&](ui::Form& w, User& u) {
+            for (int i = 0; i < 12; ++i)
+                EXPECT_EQ(w.control(QString("fraSub(%1)").arg(i)).Visible(), i == row.layout);
+            EXPECT_EQ(w.control("txtAccNum").Visible(), sampleNumber);
+            if (sampleNumber) {
+                u.type(w.control("txtAccNum"), "S-1");
+                setPicker(w, "dtSubmitted", vb::Date::fromParts(2024, 1, 5));
+                setPicker(w, "dtSubmittedTime", vb::Date::fromParts(2024, 1, 5, 15, 20));
+                setPicker(w, "dtFinishedDate", vb::Date::fromParts(2024, 1, 6));
+                setPicker(w, "dtFinishedTime", vb::Date::fromParts(2024, 1, 6, 9, 5));
+            }
+            for (const auto& [control, keys] : row.typed) u.type(w.control(control), keys);
+        },
+        row.button);
 
     QStringList expected = {"R100"};
     for (const QString& column : kColumns)
-        expected << (column == "FormType" ? QString::number(row.layout) : row.saved.count(column) ? row.saved.at(column) : "");
+        expected << (column == "FormType"      ? QString::number(row.layout)
+                     : row.saved.count(column) ? row.saved.at(column)
+                                               : "");
     EXPECT_EQ(sent("LAB_Save_ResultNormalRange"), expected);
 
     const bool verifies = row.button != "cmdSave";
     QStringList steps = {"begin", "check", "Lab_PellocDLL_SaveToLogbook", "LAB_Save_ResultNormalRange"};
-    if (verifies) steps << "check" << "LAB_Save_VerifyResults";
+    if (verifies)
+        steps << "check"
+              << "LAB_Save_VerifyResults";
     EXPECT_EQ(saveSteps(), steps << "commit");
     const QStringList logbook = sent("Lab_PellocDLL_SaveToLogbook");
     ASSERT_EQ(logbook.size(), 6);
@@ -81,7 +87,8 @@ TEST_P(NormalRangeLayouts, SavesTheLayoutsValuesSignsOffAndPrintsThem) {
         EXPECT_EQ(logbook[3], "1/5/2024 3:20:00 PM");
         EXPECT_EQ(logbook[4], "1/6/2024 9:05:00 AM");
     }
-    EXPECT_EQ(lab.query("select Verified from tbLabLogbook where RequestNum = 'R100'"), verifies ? "True" : "False");
+    EXPECT_EQ(lab.query("select Verified from tbLabLogbook where RequestNum = 'R100'"),
+              verifies ? "True" : "False");
 
     EXPECT_TRUE(shown.signedOff);
     EXPECT_EQ(shown.viewerTitle, row.viewerTitle);
@@ -92,7 +99,8 @@ TEST_P(NormalRangeLayouts, SavesTheLayoutsValuesSignsOffAndPrintsThem) {
         if (value.isEmpty()) continue;
         EXPECT_THAT(shown.report.toStdString(), HasSubstr(value.toStdString())) << column.toStdString();
     }
-    for (const QString& t : row.reportTexts) EXPECT_THAT(shown.report.toStdString(), HasSubstr(t.toStdString()));
+    for (const QString& t : row.reportTexts)
+        EXPECT_THAT(shown.report.toStdString(), HasSubstr(t.toStdString()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,7 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {"txtResult(2)", "12.0"},
                    {"txtResult(3)", "95"},
                    {"txtResult(4)", "1.1"}},
-                  {{"Report", "Within normal limits"}, {"Patient", "13.2"}, {"Control", "12.0"}, {"Activity", "95"}, {"INR", "1.1"}},
+                  {{"Report", "Within normal limits"},
+                   {"Patient", "13.2"},
+                   {"Control", "12.0"},
+                   {"Activity", "95"},
+                   {"INR", "1.1"}},
                   "cmdPrint",
                   "Prothrombin Time",
                   {"12 - 14 seconds", "10 - 14 seconds (verify)", "70 - 120%", "< 1.2"}},
@@ -120,13 +132,31 @@ INSTANTIATE_TEST_SUITE_P(
                   "cmdSave",
                   "Bleeding and Clotting Time",
                   {"1-7 min (Ivy Method)", "2.3 min - 9.5 min (Simplate)", "7-15 min (Lee-White Method)"}},
-        LayoutRow{3, {{"txtResult(21)", "150"}}, {{"Patient", "150"}}, "cmdPrint", "Normal Range",
+        LayoutRow{3,
+                  {{"txtResult(21)", "150"}},
+                  {{"Patient", "150"}},
+                  "cmdPrint",
+                  "Normal Range",
                   {"Adult: 0 - 200 IU/ml", "6 - 14 yrs.: 0 - 250 IU/ml"}},
-        LayoutRow{4, {{"txtResult(23)", "4.5"}}, {{"Patient", "4.5"}}, "cmdVerify", "Normal Range", {"3% - 6%"}},
-        LayoutRow{5, {{"txtResult(24)", "12.8"}}, {{"Patient", "12.8"}}, "cmdSave", "Normal Range", {"0 - 31.3 U/ml"}},
-        LayoutRow{6, {{"txtResult(12)", "2.35"}}, {{"Patient", "2.35"}}, "cmdPrint", "Normal Range",
+        LayoutRow{
+            4, {{"txtResult(23)", "4.5"}}, {{"Patient", "4.5"}}, "cmdVerify", "Normal Range", {"3% - 6%"}},
+        LayoutRow{5,
+                  {{"txtResult(24)", "12.8"}},
+                  {{"Patient", "12.8"}},
+                  "cmdSave",
+                  "Normal Range",
+                  {"0 - 31.3 U/ml"}},
+        LayoutRow{6,
+                  {{"txtResult(12)", "2.35"}},
+                  {{"Patient", "2.35"}},
+                  "cmdPrint",
+                  "Normal Range",
                   {"0.00 - 15.00 ng/ml"}},
-        LayoutRow{7, {{"txtResult(10)", "25"}}, {{"Patient", "25"}}, "cmdVerify", "Normal Range",
+        LayoutRow{7,
+                  {{"txtResult(10)", "25"}},
+                  {{"Patient", "25"}},
+                  "cmdVerify",
+                  "Normal Range",
                   {"B- HCG", "10,000 - 100,000", "trimester ="}},
         LayoutRow{8,
                   {{"txtResult(11)", "0.9"},
@@ -136,7 +166,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {"txtResult(27)", "5.5"},
                    {"txtResult(29)", "2.1"},
                    {"txtResult(31)", "1.2"}},
-                  {{"TUptake", "0.9"}, {"T3", "1.4"}, {"T4", "7.1"}, {"FTI", "8.2"}, {"PBI", "5.5"}, {"TSH", "2.1"}, {"FT4", "1.2"}},
+                  {{"TUptake", "0.9"},
+                   {"T3", "1.4"},
+                   {"T4", "7.1"},
+                   {"FTI", "8.2"},
+                   {"PBI", "5.5"},
+                   {"TSH", "2.1"},
+                   {"FT4", "1.2"}},
                   "cmdSave",
                   "Normal Range",
                   {"0.25 - 5.0 uIU/ml", "0.71 - 1.85 ng/dl"}},
@@ -153,7 +189,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "Normal Range",
                   {"0.00 - 4.00 ng/ml", "0.000 - 0.934 ng/ml"}},
         // The apostrophe typed becomes a backquote.
-        LayoutRow{11, {{"txtResult(39)", "12'3"}}, {{"Patient", "12`3"}}, "cmdSave", "Normal Range",
+        LayoutRow{11,
+                  {{"txtResult(39)", "12'3"}},
+                  {{"Patient", "12`3"}},
+                  "cmdSave",
+                  "Normal Range",
                   {"ADULT FEMALES (POSTMENOPAUSAL) : 14.0 - 233.1 ng/ml"}}),
     [](const auto& info) { return "Layout" + std::to_string(info.param.layout); });
 
@@ -179,15 +219,16 @@ TEST_P(NormalRangeReopen, ShowsTheSavedLayoutAndSavesItAgain) {
         "values ('R200', ?, '14.1', '12.5', null, '1.0', null, '2.1')",
         {row.savedLayout});
     lab.exec("insert into tbLabLogbook (RequestNum, HospNum) values ('R200', '900001')");
-    open("R200", row.hostLayout, "frmNormalRange",
-         [&](ui::Form& w, User&) {
-             const int saved = row.savedLayout.toInt();
-             for (int i = 0; i < 12; ++i)
-                 EXPECT_EQ(w.control(QString("fraSub(%1)").arg(i)).Visible(), i == saved);
-             EXPECT_EQ(w.control("txtAccNum").Visible(), row.hostLayout == 0 || row.hostLayout == 3);
-             EXPECT_EQ(text(w, row.field), row.value);
-         },
-         "cmdSave");
+    open(
+        "R200", row.hostLayout, "frmNormalRange",
+        [&](ui::Form& w, User&) {
+            const int saved = row.savedLayout.toInt();
+            for (int i = 0; i < 12; ++i)
+                EXPECT_EQ(w.control(QString("fraSub(%1)").arg(i)).Visible(), i == saved);
+            EXPECT_EQ(w.control("txtAccNum").Visible(), row.hostLayout == 0 || row.hostLayout == 3);
+            EXPECT_EQ(text(w, row.field), row.value);
+        },
+        "cmdSave");
     const QStringList values = sent("LAB_Save_ResultNormalRange");
     ASSERT_EQ(values.size(), 23);
     EXPECT_EQ(values[1 + kColumns.indexOf("FormType")], row.savedLayout);
@@ -201,15 +242,18 @@ TEST_P(NormalRangeReopen, ShowsTheSavedLayoutAndSavesItAgain) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SavedLayouts, NormalRangeReopen,
-                         ::testing::Values(ReopenRow{"ThyroidOverSingleValue", 5, "8", "txtResult(29)", "2.1"},
-                                           ReopenRow{"NullColumnLoadsEmpty", 3, "8", "txtResult(13)", ""},
-                                           ReopenRow{"ProthrombinOverSingleValue", 5, "0", "txtResult(2)", "12.5"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    SavedLayouts, NormalRangeReopen,
+    ::testing::Values(ReopenRow{"ThyroidOverSingleValue", 5, "8", "txtResult(29)", "2.1"},
+                      ReopenRow{"NullColumnLoadsEmpty", 3, "8", "txtResult(13)", ""},
+                      ReopenRow{"ProthrombinOverSingleValue", 5, "0", "txtResult(2)", "12.5"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class NormalRange : public FixedFieldTest {};
 
 // Leaving the sample number empty is refused with its message and the focus stays; Enter in a
 // filled box moves on to the received date. Exit then closes without saving.
-TEST_F(FixedFieldTest, SampleNumberCheckKeepsTheFocusUntilFilled) {
+TEST_F(NormalRange, SampleNumberCheckKeepsTheFocusUntilFilled) {
     lab.seedRequest("R300").exam("H", "X");
     lab.user.answer("Incomplete Data", ui::vbOK);
     lab.user.onShown("frmNormalRange", [](ui::Form& w, User& u) {
@@ -229,7 +273,7 @@ TEST_F(FixedFieldTest, SampleNumberCheckKeepsTheFocusUntilFilled) {
 }
 
 // Exit and Escape close the window from an empty sample number without its message.
-TEST_F(FixedFieldTest, ExitAndEscapeCloseWithoutTheSampleNumberCheck) {
+TEST_F(NormalRange, ExitAndEscapeCloseWithoutTheSampleNumberCheck) {
     for (const bool escape : {false, true}) {
         lab.seedRequest(escape ? "R301" : "R302").exam("H", "X");
         lab.user.onShown("frmNormalRange", [escape](ui::Form& w, User& u) {
@@ -248,7 +292,7 @@ TEST_F(FixedFieldTest, ExitAndEscapeCloseWithoutTheSampleNumberCheck) {
 }
 
 // A layout index the window has no layout for saves nothing, says so and leaves the window open.
-TEST_F(FixedFieldTest, LayoutOutsideTheTwelveSavesNothingAndSaysSo) {
+TEST_F(NormalRange, LayoutOutsideTheTwelveSavesNothingAndSaysSo) {
     lab.seedRequest("R400").exam("H", "X");
     lab.user.answer(ui::App::Title(), ui::vbOK);
     lab.user.onShown("frmNormalRange", [](ui::Form& w, User& u) {
@@ -267,7 +311,7 @@ TEST_F(FixedFieldTest, LayoutOutsideTheTwelveSavesNothingAndSaysSo) {
 
 // A save the server refuses leaves nothing behind, shows the failure and keeps the window open
 // with what the user typed, its buttons enabled; no sign-off follows.
-TEST_F(FixedFieldTest, FailedSaveKeepsTheWindowAndTheEntries) {
+TEST_F(NormalRange, FailedSaveKeepsTheWindowAndTheEntries) {
     lab.seedRequest("R500").exam("H", "X");
     lab.exec(
         "create trigger tbLabResultNormalRangeFull before insert on tbLabResultNormalRange "
@@ -307,14 +351,16 @@ TEST_P(NormalRangeVerifyMode, SaveOverAnExistingLogbookRow) {
     lab.exec("insert into tbLabLogbook (RequestNum, HospNum) values ('R600', '900001')");
     lab.host->put("VerifyMode", true);
     lab.host->put("Clerk", row.clerk);
-    const Shown shown = open("R600", 6, "frmNormalRange",
-                             [&](ui::Form& w, User& u) {
-                                 EXPECT_EQ(w.control("fraMedTech").widget()->isEnabled(), !row.clerk);
-                                 u.type(w.control("txtResult(12)"), "2.0");
-                             },
-                             "cmdSave");
+    const Shown shown = open(
+        "R600", 6, "frmNormalRange",
+        [&](ui::Form& w, User& u) {
+            EXPECT_EQ(w.control("fraMedTech").widget()->isEnabled(), !row.clerk);
+            u.type(w.control("txtResult(12)"), "2.0");
+        },
+        "cmdSave");
     EXPECT_EQ(saveSteps(), row.steps);
-    EXPECT_EQ(lab.query("select Verified from tbLabLogbook where RequestNum = 'R600'"), row.clerk ? "False" : "True");
+    EXPECT_EQ(lab.query("select Verified from tbLabLogbook where RequestNum = 'R600'"),
+              row.clerk ? "False" : "True");
     EXPECT_TRUE(shown.signedOff);
     EXPECT_EQ(shown.viewerTitle, "Normal Range");
 }
@@ -323,13 +369,14 @@ INSTANTIATE_TEST_SUITE_P(
     Users, NormalRangeVerifyMode,
     ::testing::Values(VerifyModeRow{"Technologist",
                                     false,
-                                    {"begin", "check", "LAB_Save_VerifyResults", "check", "LAB_Save_ResultNormalRange",
-                                     "commit"}},
-                      VerifyModeRow{"Clerk", true, {"begin", "check", "LAB_Save_ResultNormalRange", "commit"}}),
+                                    {"begin", "check", "LAB_Save_VerifyResults", "check",
+                                     "LAB_Save_ResultNormalRange", "commit"}},
+                      VerifyModeRow{
+                          "Clerk", true, {"begin", "check", "LAB_Save_ResultNormalRange", "commit"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Ctrl+I in a result field opens the result-inquiry viewer; the field keeps its text.
-TEST_F(FixedFieldTest, CtrlIOpensTheResultViewerFromAnyField) {
+TEST_F(NormalRange, CtrlIOpensTheResultViewerFromAnyField) {
     lab.seedRequest("R700").exam("H", "X");
     lab.user.onShown("frmResultInquiry", [](ui::Form& v, User& u) { u.key(v, Qt::Key_Escape); });
     lab.user.onShown("frmNormalRange", [](ui::Form& w, User& u) {
@@ -343,7 +390,7 @@ TEST_F(FixedFieldTest, CtrlIOpensTheResultViewerFromAnyField) {
 }
 
 // Every layout drawn as the window shows it, without clipped texts or stray fields.
-TEST_F(FixedFieldTest, EveryLayoutIsDrawnWithoutClippedTexts) {
+TEST_F(NormalRange, EveryLayoutIsDrawnWithoutClippedTexts) {
     for (int layout = 0; layout < 12; ++layout) {
         SCOPED_TRACE(layout);
         lab.session.RequestInfo.intResult = int16_t(layout);
