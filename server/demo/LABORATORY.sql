@@ -139,3 +139,41 @@ insert into tbLabReagentItem (ExamCode, ReagentCode, ItemCode, Quantity) values
     ('HBSAG', 'RG-HBSAG', 'RG-HBSAG', 1),
     ('FBS', 'RG-GLU', 'RG-GLU', 1),
     ('CREA', 'RG-CREA', 'RG-CREA', 1);
+
+-- Fixed-field results (frmNormalRange) and the ANA panel (frmANAPanel): an examination for each
+-- kind of fixed layout, with a request each (R-0201 onwards, in the order of the layouts: open
+-- each with the layout index of its own kind), and a thyroid panel already saved, which reopens
+-- in its own layout whatever index the host passes.
+insert into tbLabExam (Code, ExamName, SectionID, FormType, ValueType, Method, Specimen, SpecimenID, WithReagent) values
+    ('PROTIME', 'Prothrombin Time with INR', 'HEM', 'H', 'X', 'Clotting (optical)', 'Citrated plasma', 'CIT', 0),
+    ('BTCT',    'Bleeding and Clotting Time', 'HEM', 'H', 'X', 'Ivy and Lee-White', 'Capillary blood', 'CAP', 0),
+    ('ASOQ',    'ASO (Quantitative)', 'SER', 'H', 'X', 'Turbidimetry', 'Serum', 'SER', 0),
+    ('HBA1C',   'Glycated Hemoglobin (HbA1c)', 'CHE', 'H', 'X', 'HPLC', 'EDTA blood', 'EDT', 0),
+    ('CA125',   'CA 125', 'CHE', 'H', 'X', 'CLIA', 'Serum', 'SER', 0),
+    ('AFP',     'Alpha-Fetoprotein', 'CHE', 'H', 'X', 'CLIA', 'Serum', 'SER', 0),
+    ('BHCG',    'Beta HCG (Quantitative)', 'CHE', 'H', 'X', 'CLIA', 'Serum', 'SER', 0),
+    ('TFT',     'Thyroid Function Tests', 'CHE', 'H', 'X', 'CLIA', 'Serum', 'SER', 0),
+    ('LHFSH',   'LH, FSH and Prolactin', 'CHE', 'H', 'X', 'CLIA', 'Serum', 'SER', 0),
+    ('PSA',     'Prostate Specific Antigen (Total and Free)', 'CHE', 'H', 'X', 'CLIA', 'Serum', 'SER', 0),
+    ('FERRITIN', 'Ferritin', 'CHE', 'H', 'X', 'CLIA', 'Serum', 'SER', 0);
+
+insert into tbLabRequest (RequestNum, HospNum, IdNum, ExamCode, RefNum, RequestDate, PatientType, PhysicianID, PathologistID)
+select printf('R-%04d', 200 + e.n), printf('%06d', 101 + (e.n - 1) % 5), printf('O-24-%04d', 1200 + e.n), e.Code,
+       printf('CS-%05d', 24300 + (e.n - 1) / 3), datetime('2024-05-07 08:00:00', printf('+%d minutes', 9 * e.n)),
+       'O', 'D001', 'P001'
+  from (select column1 as n, column2 as Code
+          from (values (1, 'PROTIME'), (2, 'COOMBS'), (3, 'BTCT'), (4, 'ASOQ'), (5, 'HBA1C'), (6, 'CA125'),
+                       (7, 'AFP'), (8, 'BHCG'), (9, 'TFT'), (10, 'LHFSH'), (11, 'PSA'), (12, 'FERRITIN'),
+                       (13, 'ANAP'))) e;
+
+insert into tbLabLogbook (RequestNum, HospNum, IdNum, LabExamId, RefNum, SectionID, FormType, ValueType, EmployeeCode,
+                          SampleSubmitted, LRADate)
+select r.RequestNum, r.HospNum, r.IdNum, r.ExamCode, r.RefNum, 'CHE', 'H', 'X', 'MT-0101', '2024-05-07 09:10:00',
+       '2024-05-07 11:30:00'
+  from tbLabRequest r where r.ExamCode = 'TFT';
+insert into tbLabResultNormalRange (RequestNum, Patient, Control, Activity, INR, Report, Direct, Indirect, Bleeding,
+                                    Clotting, FormType, TUptake, T3, T4, FTI, PBI, TSH, FT4, LH, FSH, Prolactin,
+                                    TotalPSA, FreePSA)
+select r.RequestNum, '', '', '', '', '', '', '', '', '', '8', '0.98', '1.35', '7.20', '7.1', '5.6', '2.40', '1.12',
+       '', '', '', '', ''
+  from tbLabRequest r where r.ExamCode = 'TFT';

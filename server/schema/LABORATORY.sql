@@ -177,3 +177,53 @@ create table tbLabReagentItem (
     primary key (ExamCode, ReagentCode, ItemCode)
 );
 create index ixLabReagentItemReagent on tbLabReagentItem (ReagentCode, ExamCode);
+
+-- Fixed-field results (frmNormalRange) and the ANA panel (frmANAPanel): one row per request.
+
+-- A fixed-field result. FormType holds the layout the result was entered in, as decimal text;
+-- the other columns hold the layout's values and are empty for the fields of other layouts.
+create table tbLabResultNormalRange (
+    RequestNum text collate SQLSERVER not null primary key,
+    Patient    text collate SQLSERVER,
+    Control    text collate SQLSERVER,
+    Activity   text collate SQLSERVER,
+    INR        text collate SQLSERVER,
+    Report     text collate SQLSERVER,
+    Direct     text collate SQLSERVER,
+    Indirect   text collate SQLSERVER,
+    Bleeding   text collate SQLSERVER,
+    Clotting   text collate SQLSERVER,
+    FormType   text collate SQLSERVER,
+    TUptake    text collate SQLSERVER,
+    T3         text collate SQLSERVER,
+    T4         text collate SQLSERVER,
+    FTI        text collate SQLSERVER,
+    PBI        text collate SQLSERVER,
+    TSH        text collate SQLSERVER,
+    FT4        text collate SQLSERVER,
+    LH         text collate SQLSERVER,
+    FSH        text collate SQLSERVER,
+    Prolactin  text collate SQLSERVER,
+    TotalPSA   text collate SQLSERVER,
+    FreePSA    text collate SQLSERVER
+);
+
+-- An antinuclear antibody panel.
+create table tbLabResultANAPanel (
+    RequestNum  text collate SQLSERVER not null primary key,
+    NSubstrate  text collate SQLSERVER,
+    NResult     text collate SQLSERVER,
+    NPattern    text collate SQLSERVER,
+    NTiter      text collate SQLSERVER,
+    DSubstrate  text collate SQLSERVER,
+    DResult     text collate SQLSERVER,
+    DTiter      text collate SQLSERVER,
+    Sci70Result text collate SQLSERVER,
+    JO1Result   text collate SQLSERVER,
+    SSAResult   text collate SQLSERVER,
+    SSBResult   text collate SQLSERVER,
+    SmResult    text collate SQLSERVER,
+    RNPResult   text collate SQLSERVER,
+    Others      text collate SQLSERVER,
+    LEPrep      text collate SQLSERVER
+);

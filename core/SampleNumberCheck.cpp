@@ -1,0 +1,16 @@
+#include "core/SampleNumberCheck.h"
+
+#include "platform/controls/TextBox.h"
+#include "platform/ui/Runtime.h"
+#include "platform/vb/Strings.h"
+
+namespace core {
+
+void Check_SampleNumber(ui::Form& window, bool& Cancel, const QString& box) {
+    if (!vb::Trim(window.control<controls::TextBox>(box).Text()).isEmpty()) return;
+    ui::MsgBox(QStringLiteral("You have to fill-in the SAMPLE NUMBER first."), ui::vbInformation,
+               QStringLiteral("Incomplete Data"));
+    Cancel = true;
+}
+
+}  // namespace core

@@ -1,0 +1,16 @@
+#pragma once
+// The sample-number check of the result windows with a sample-number box: leaving the box (Tab,
+// Enter, a click elsewhere; not the exit button, which does not validate) with nothing but blanks
+// in it shows "You have to fill-in the SAMPLE NUMBER first." (information icon, title
+// "Incomplete Data") and keeps the focus in the box. The box's Validate handler calls it.
+//
+//   void frmX::txtAccNum_Validate(bool& Cancel) { core::Check_SampleNumber(*this, Cancel); }
+#include <QString>
+
+#include "platform/ui/Form.h"
+
+namespace core {
+
+void Check_SampleNumber(ui::Form& window, bool& Cancel, const QString& box = QStringLiteral("txtAccNum"));
+
+}  // namespace core
