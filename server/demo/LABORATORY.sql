@@ -124,3 +124,6 @@ insert into tbLabInstrumentName (InstrumentID, InstrumentName, Manufacturer, Mod
     ('INS-CA600', 'Sysmex CA-600 Coagulation Analyzer', 'Sysmex', 'CA-600', 'HEM', 'CA6-11452', 'RG-APTT'),
     ('INS-XN550', 'Sysmex XN-550 Hematology Analyzer', 'Sysmex', 'XN-550', 'HEM', 'XN5-30219', ''),
     ('INS-U1100', 'Urisys 1100 Urine Analyzer', 'Roche', 'Urisys 1100', 'CM', 'U11-04417', 'RG-UA');
+
+-- Unit conversion: the chemistry panels convert SI to conventional units by multiplying.
+update tbLabExam set Operator = '*' where Code in ('CHEM', 'LIPID', 'RENAL', 'LYTES', 'FBS', 'CREA');

@@ -11,3 +11,18 @@ create table tbStockCard (
 );
 create index ixStockCardRef on tbStockCard (RefNum, ItemCode);
 create index ixStockCardItem on tbStockCard (ItemCode, LocationID);
+
+-- Stock-card posting: a movement also carries its charge slip, the document it comes from (for
+-- reagent use, "M" + reagent code), the transaction code, its amount and who posted it; the stock
+-- on hand of each item at each location is reduced by every use.
+alter table tbStockCard add column ChargeRef text collate SQLSERVER not null default '';
+alter table tbStockCard add column DocNum text collate SQLSERVER not null default '';
+alter table tbStockCard add column TranCode text collate SQLSERVER not null default '';
+alter table tbStockCard add column Amount real not null default 0;
+alter table tbStockCard add column UserID text collate SQLSERVER not null default '';
+create table tbItemStock (
+    ItemCode   text collate SQLSERVER not null,
+    LocationID text collate SQLSERVER not null,
+    OnHand     real not null default 0,
+    primary key (ItemCode, LocationID)
+);

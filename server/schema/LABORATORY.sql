@@ -162,3 +162,7 @@ create table tbLabInstrumentName (
     SerialNum      text collate SQLSERVER not null default '',
     ReagentCode    text collate SQLSERVER not null default ''
 );
+
+-- Unit conversion set-up: an examination's operator says whether its forward conversion
+-- multiplies by the factor ("*") or divides by it (anything else, the empty text included).
+alter table tbLabExam add column Operator text collate SQLSERVER not null default '';

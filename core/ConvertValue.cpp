@@ -1,0 +1,51 @@
+#include "core/ConvertValue.h"
+
+#include <cmath>
+
+#include "core/Session.h"
+#include "platform/ado/Command.h"
+#include "platform/ado/Recordset.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Format.h"
+
+namespace core {
+
+namespace {
+
+// The examination's operator, or the empty text when it has no set-up row.
+QString examOperator(const QString& examCode) {
+    ado::Command cmd;
+    cmd.setActiveConnection(session().connection());
+    cmd.setCommandText(QStringLiteral("sp_LabLoadExamEntry"));
+    cmd.setCommandType(ado::adCmdStoredProc);
+    cmd.Parameters().Append(ado::Command::CreateParameter({}, ado::adVarChar, ado::adParamInput,
+                                                          std::max<long>(1, examCode.size()), examCode));
+    ado::Recordset rs;
+    rs.setCursorLocation(ado::adUseClient);
+    rs.Open(cmd, ado::adOpenDynamic, ado::adLockReadOnly);
+    QString op;
+    if (rs.RecordCount() > 0) op = vb::CStr(rs(QStringLiteral("Operator")));  // NULL raises 94
+    if (rs.State() == ado::adStateOpen) rs.Close();
+    return op;
+}
+
+}  // namespace
+
+QString Convert_Value(QString& Factor, QString& Value, QString& ExamCode, int16_t& Ignored,
+                      QString& Direction) {
+    (void)Ignored;
+    const QString op = examOperator(ExamCode);
+    if (Factor == QLatin1String("Factor") || session().RequestInfo.FormType == QLatin1String("7")) return {};
+    if (!vb::IsNumeric(com::Variant(Factor))) return {};
+    const double f = vb::CDbl(com::Variant(Factor));
+    if (f == 0) return op.isEmpty() ? Value : QString();
+    if (!vb::IsNumeric(com::Variant(Value))) return {};
+    const double v = vb::CDbl(com::Variant(Value));
+    const bool multiplies = op == QLatin1String("*");
+    const double r = (Direction == QLatin1String("2")) == multiplies ? v / f : f * v;
+    if (!std::isfinite(r)) vb::raise(vb::errOverflow);
+    const QString fixed = vb::Format(com::Variant(r), QStringLiteral("0.0000"));
+    return vb::CStr(com::Variant(vb::CDbl(com::Variant(fixed))));
+}
+
+}  // namespace core

@@ -1,0 +1,77 @@
+#include "core/Reports.h"
+
+#include "core/Session.h"
+#include "core/frmReportViewer.h"
+#include "platform/report/Runtime.h"
+#include "platform/ui/Runtime.h"
+
+namespace core {
+
+namespace {
+
+// Relocation, log-on, company name and parameters: the same for a report and a subreport.
+void prepare(report::Report& r, const QString& database, const com::Array& params) {
+    const Session& s = session();
+    const qsizetype n = static_cast<qsizetype>(params.size()) - 1;  // the list's upper bound
+    r.setReportTitle(s.HospitalInfo.HospCompany);
+    for (const report::DatabaseTablePtr& table : r.Database().Tables()) {
+        table->setLocation(relocatedTable(table->Location(), database));
+        table->SetLogOnInfo(s.ReportLogon.DbServer, database, s.ReportLogon.DbUser, s.ReportLogon.DbPassword);
+    }
+    if (n < 0) return;
+    qsizetype i = 0;
+    for (const report::ParameterFieldPtr& field : r.ParameterFields()) {
+        if (i > n) break;
+        field->AddCurrentValue(params[static_cast<size_t>(i)]);
+        ++i;
+    }
+}
+
+report::ReportPtr openReport() {
+    auto r = std::dynamic_pointer_cast<report::Report>(session().crxReport);
+    if (!r) vb::raise(vb::errObjectNotSet);
+    return r;
+}
+
+}  // namespace
+
+QString relocatedTable(const QString& location, const QString& database) {
+    const qsizetype dot = location.indexOf(QLatin1Char('.'));
+    if (dot < 0) return location;
+    return database + location.mid(dot);
+}
+
+void Open_Report(QString path, QString& database, com::Array& params) {
+    Session& s = session();
+    s.WindowFlags.ViewerEditPressed = false;
+    s.crxReport.reset();  // one report open at a time, even when this one fails to open
+    report::Application application(ui::App::Path());
+    report::ReportPtr r = application.OpenReport(path, 1);
+    s.crxReport = r;
+    prepare(*r, database, params);
+}
+
+void Open_Subreport(QString name, QString& database, com::Array& params) {
+    report::ReportPtr sub = openReport()->OpenSubreport(name);
+    prepare(*sub, database, params);
+}
+
+void Show_Report(bool& showGroupTree, QString& caption, bool& directPrint, com::Variant& unused) {
+    (void)unused;
+    Session& s = session();
+    if (directPrint) {
+        report::ReportPtr r = openReport();
+        r->setDisplayProgressDialog(false);
+        r->PrintOut(false);
+        s.crxReport.reset();
+        return;
+    }
+    frmReportViewer viewer(s);
+    viewer.setShowGroupTree(showGroupTree);
+    viewer.setCaption(caption);  // loads the viewer, which shows the open report
+    viewer.setDirectPrint(directPrint);
+    viewer.zoom(1);
+    viewer.Show(ui::vbModal);
+}
+
+}  // namespace core

@@ -1,0 +1,185 @@
+// Opening report templates: relocation and log-on of the tables, the company name, positional
+// parameters, subreports, one open report at a time, and the direct print.
+#include "core/Reports.h"
+
+#include <QTextDocument>
+
+#include "ReportsFixture.h"
+#include "platform/report/Errors.h"
+
+namespace reports_test {
+namespace {
+
+using com::Variant;
+
+report::ReportPtr openReport(core::Session& s) {
+    return std::dynamic_pointer_cast<report::Report>(s.crxReport);
+}
+
+// Three parameter fields and two tables whose locations point elsewhere (one without a ".").
+const char* kThreeFields = R"(parameter First text
+parameter Second number
+parameter Third text
+table Logbook ARCHIVE.dbo.tbLabLogbook
+select RequestNum from $Logbook where RequestNum = @First
+end table
+table Plain tbLabResultNValues
+select ItemId from $Plain where RequestNum = @First
+end table
+subreport Two
+  parameter A text
+  parameter B text
+  table Results OTHERDB..tbLabResultNValues
+  select ItemId from $Results where RequestNum = @A
+  end table
+  layout
+<p>{{A}} {{B}}</p>
+  end layout
+end subreport
+layout
+<p>{{First}} {{Second}} {{Third}}</p>{{> Two}}
+end layout
+)";
+
+class OpenReportTest : public ReportsTest {
+protected:
+    void SetUp() override {
+        ReportsTest::SetUp();
+        writeTemplate(QStringLiteral("LabPrint_Three.RPT"), QString::fromLatin1(kThreeFields));
+    }
+    QString path(const QString& name) const { return ui::App::Path() + QStringLiteral("\\") + name; }
+    QString db = QStringLiteral("LABORATORY");
+};
+
+TEST_F(OpenReportTest, ParametersFillFieldsInOrderFromIndexZero) {
+    struct Case {
+        const char* label;
+        com::Array params;
+        std::vector<bool> filled;  // per field
+    } cases[] = {
+        {"fewer values than fields", {QStringLiteral("R-1"), 2.5}, {true, true, false}},
+        {"more values than fields",
+         {QStringLiteral("R-1"), 2.5, QStringLiteral("x"), QStringLiteral("extra"), 9},
+         {true, true, true}},
+        {"no values", {}, {false, false, false}},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        core::Open_Report(path(QStringLiteral("LabPrint_Three.RPT")), db, c.params);
+        const auto& fields = openReport(lab.session)->ParameterFields();
+        ASSERT_EQ(fields.size(), 3u);
+        for (size_t i = 0; i < fields.size(); ++i) {
+            EXPECT_EQ(fields[i]->HasCurrentValue(), c.filled[i]) << "field " << i;
+            if (c.filled[i]) {
+                EXPECT_EQ(fields[i]->CurrentValue().toText(), c.params[i].toText());
+            }
+        }
+    }
+}
+
+TEST_F(OpenReportTest, TablesPointAtTheDatabaseAndLogOnWithTheReportLogon) {
+    com::Array params{QStringLiteral("R-1")};
+    core::Open_Report(path(QStringLiteral("labprint_three.rpt")), db, params);  // any case of the name
+    com::Array subParams{QStringLiteral("R-1"), QStringLiteral("b")};
+    core::Open_Subreport(QStringLiteral("Two"), db, subParams);
+    const report::ReportPtr r = openReport(lab.session);
+    const report::ReportPtr sub = r->OpenSubreport(QStringLiteral("Two"));
+    struct Row {
+        report::DatabaseTablePtr table;
+        const char* location;
+    } rows[] = {
+        {r->Database().Tables()[0], "LABORATORY.dbo.tbLabLogbook"},
+        {r->Database().Tables()[1], "tbLabResultNValues"},  // no "." to split at: kept
+        {sub->Database().Tables()[0], "LABORATORY..tbLabResultNValues"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.location);
+        EXPECT_EQ(row.table->Location(), QString::fromLatin1(row.location));
+        const report::LogOnInfo& logOn = row.table->logOnInfo();
+        EXPECT_TRUE(logOn.given);
+        EXPECT_EQ(logOn.server, lab.server.folder());
+        EXPECT_EQ(logOn.database, db);
+        EXPECT_EQ(logOn.user, QString::fromLatin1(testsupport::TestServer::User));
+        EXPECT_EQ(logOn.password, QString::fromLatin1(testsupport::TestServer::Password));
+    }
+    EXPECT_EQ(r->ReportTitle(), QStringLiteral("GENERAL HOSPITAL"));
+    EXPECT_EQ(sub->ReportTitle(), QStringLiteral("GENERAL HOSPITAL"));
+    EXPECT_EQ(sub->ParameterFields()[1]->CurrentValue(), Variant(QStringLiteral("b")));
+    EXPECT_TRUE(r->renderHtml().contains(QLatin1String("R-1 b")));
+}
+
+TEST_F(OpenReportTest, RelocationKeepsEverythingFromTheFirstDot) {
+    struct Case {
+        const char* location;
+        const char* expected;
+    } cases[] = {
+        {"ARCHIVE.dbo.tbLabLogbook", "LABORATORY.dbo.tbLabLogbook"},
+        {"OTHERDB..tbLabExam", "LABORATORY..tbLabExam"},
+        {".tbLabExam", "LABORATORY.tbLabExam"},
+        {"tbLabLogbook", "tbLabLogbook"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(core::relocatedTable(QString::fromLatin1(c.location), db), QString::fromLatin1(c.expected))
+            << c.location;
+}
+
+TEST_F(OpenReportTest, ASecondOpenReplacesTheFirstReport) {
+    com::Array params{QStringLiteral("R-1")};
+    core::Open_Report(path(QStringLiteral("LabPrint_Three.RPT")), db, params);
+    const std::weak_ptr<com::Object> first = lab.session.crxReport;
+    core::Open_Report(path(QStringLiteral("Sample.rpt")), db, params);
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(openReport(lab.session)->name(), QStringLiteral("Sample.rpt"));
+}
+
+TEST_F(OpenReportTest, ViewerEditPressedIsClearedEvenWhenOpeningFails) {
+    struct Case {
+        const char* label;
+        const char* file;
+        int error;
+    } cases[] = {
+        {"opens", "Sample.rpt", 0},
+        {"missing template", "LabPrint_Missing.RPT", report::errFileNotFound},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        com::Array params{QStringLiteral("R-1")};
+        core::Open_Report(path(QStringLiteral("LabPrint_Three.RPT")), db, params);
+        lab.session.WindowFlags.ViewerEditPressed = true;
+        int raised = 0;
+        try {
+            core::Open_Report(path(QString::fromLatin1(c.file)), db, params);
+        } catch (const vb::Error& e) {
+            raised = e.number();
+        }
+        EXPECT_EQ(raised, c.error);
+        EXPECT_FALSE(lab.session.WindowFlags.ViewerEditPressed);
+        EXPECT_EQ(lab.session.crxReport != nullptr, c.error == 0);  // the previous report is gone either way
+    }
+}
+
+TEST_F(OpenReportTest, SubreportNeedsAnOpenReportAndAKnownName) {
+    com::Array params;
+    EXPECT_THROW(core::Open_Subreport(QStringLiteral("Two"), db, params), vb::Error);
+    core::Open_Report(path(QStringLiteral("LabPrint_Three.RPT")), db, params);
+    EXPECT_THROW(core::Open_Subreport(QStringLiteral("Nope"), db, params), vb::Error);
+}
+
+TEST_F(OpenReportTest, DirectPrintSpoolsAndDropsTheReport) {
+    seedSample(QStringLiteral("R-1001"), true);
+    com::Array params{lab.session.HospitalInfo.HospAddress, QStringLiteral("R-1001")};
+    core::Open_Report(path(QStringLiteral("Sample.rpt")), db, params);
+    com::Array sub{QStringLiteral("GLU")};
+    core::Open_Subreport(QStringLiteral("Reagents"), db, sub);
+    bool groupTree = false, direct = true;
+    QString caption = QStringLiteral("Glucose");
+    Variant unused;
+    core::Show_Report(groupTree, caption, direct, unused);
+    EXPECT_EQ(spooled(), QStringList{QStringLiteral("Sample-0001.pdf")});
+    EXPECT_EQ(lab.session.crxReport, nullptr);
+    EXPECT_TRUE(lab.user.windowsShown().isEmpty());
+    EXPECT_TRUE(pdfText(spool() + QStringLiteral("/Sample-0001.pdf")).contains(QLatin1String("DELA CRUZ")));
+}
+
+}  // namespace
+}  // namespace reports_test
