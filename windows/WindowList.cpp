@@ -1,9 +1,19 @@
 // The result windows of this build, one line per window: its name and how it is made. A window
 // of the dispatch table that is not listed here is reported as not available.
 #include "core/ResultWindow.h"
+#include "windows/numeric/frmWithNormalValues.h"
 
 namespace core {
 
-void registerWindows(WindowRegistry& registry) { (void)registry; }
+namespace {
+template <class W>
+WindowFactory make() {
+    return [](Session& s) { return std::make_shared<W>(s); };
+}
+}  // namespace
+
+void registerWindows(WindowRegistry& registry) {
+    registry.add(QStringLiteral("frmWithNormalValues"), make<numeric::frmWithNormalValues>());
+}
 
 }  // namespace core

@@ -213,3 +213,16 @@ select v.RequestNum, v.Code, v.Result, n.sUnit, datetime(r.RequestDate, '+2 hour
         union all select 'R-0902', 3, 'BUA', '0.41', '6.8908') v
   join tbLabRequest r on r.RequestNum = v.RequestNum
   join tbLabExamNValues n on n.Code = v.Code;
+
+-- Normal-value sets and result templates offered by the exam search.
+insert into tbLabNValueSets (SetCode, ExamCode, ReagentCode, sNValue, sMin, sMax, sUnit, CNValue, CMin, CMax, CUnit, Factor) values
+    ('NV-FBS-1', 'FBS', 'RG-GLU', '3.9 - 6.1', '3.9', '6.1', 'mmol/L', '70 - 110', '70', '110', 'mg/dL', '18'),
+    ('NV-FBS-2', 'FBS', 'RG-GLU', '4.1 - 5.9', '4.1', '5.9', 'mmol/L', '74 - 106', '74', '106', 'mg/dL', '18'),
+    ('NV-CREA-1', 'CREA', 'RG-CREA', '53 - 115', '53', '115', 'umol/L', '0.6 - 1.3', '0.6', '1.3', 'mg/dL', '0.0113');
+insert into tbLabInterpretation (ExamCode, SortOrder, Interpretation) values
+    ('FBS', 1, 'Hemolyzed sample, please repeat'),
+    ('FBS', 2, 'Above linearity, diluted 1:2'),
+    ('CREA', 1, 'Lipemic sample');
+insert into tbLabReagentItems (ReagentCode, ItemCode, ItemName, Unit, Quantity, Amount, MachineCode, Suppliername) values
+    ('RG-GLU', 'INV-GLU-R1', 'Glucose GOD-PAP R1 (per test)', 'test', 1, 12.5, 'C311', 'Roche Diagnostics'),
+    ('RG-CREA', 'INV-CREA-R1', 'Creatinine Jaffe R1 (per test)', 'test', 1, 9.75, 'C311', 'Roche Diagnostics');

@@ -258,3 +258,42 @@ create table tbLabMethod (
     Method    text collate SQLSERVER not null,
     primary key (SectionID, Method)
 );
+
+-- The normal-value sets an examination may be reported against, each with the reagent it is
+-- run with; the exam search offers them for a result row.
+create table tbLabNValueSets (
+    SetCode     text collate SQLSERVER not null primary key,
+    ExamCode    text collate SQLSERVER not null,
+    ReagentCode text collate SQLSERVER not null default '',
+    sNValue     text collate SQLSERVER not null default '',
+    sMin        text collate SQLSERVER not null default '',
+    sMax        text collate SQLSERVER not null default '',
+    sUnit       text collate SQLSERVER not null default '',
+    CNValue     text collate SQLSERVER not null default '',
+    CMin        text collate SQLSERVER not null default '',
+    CMax        text collate SQLSERVER not null default '',
+    CUnit       text collate SQLSERVER not null default '',
+    Factor      text collate SQLSERVER not null default ''
+);
+create index ixLabNValueSetsExam on tbLabNValueSets (ExamCode);
+
+-- Result templates of an examination: fixed texts a technologist may put in as the result.
+create table tbLabInterpretation (
+    ExamCode       text collate SQLSERVER not null,
+    SortOrder      integer not null default 0,
+    Interpretation text collate SQLSERVER not null,
+    primary key (ExamCode, Interpretation)
+);
+
+-- The inventory items one use of a reagent takes, with their price and the machine it runs on.
+create table tbLabReagentItems (
+    ReagentCode  text collate SQLSERVER not null,
+    ItemCode     text collate SQLSERVER not null,
+    ItemName     text collate SQLSERVER not null default '',
+    Unit         text collate SQLSERVER not null default '',
+    Quantity     real,
+    Amount       real,
+    MachineCode  text collate SQLSERVER not null default '',
+    Suppliername text collate SQLSERVER not null default '',
+    primary key (ReagentCode, ItemCode)
+);
