@@ -197,3 +197,82 @@ TEST_F(NumericWindow, F4PicksANormalValueSetForTheCurrentRowOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NumericWindow, InstrumentResultsOnlyPrintAndSaveNothing) {
+    lab.exec("insert into tblabinstrumentdlHemaresult (requestnum, ItemID, Result) values ('R-P1', 'GLU', '5')");
+    lab.user.onShown<core::frmReportViewer>([](auto& v, User& u) { u.key(v, Qt::Key_Escape); });
+    lab.user.onShown("frmWithNormalValues", [](ui::Form& f, User& u) { u.press(f.control("cmdPrint")); });
+    lab.host->put("EditMode", true);
+    lab.host->call("Show_Pelloc", QString("R-P1"));
+    EXPECT_TRUE(lab.user.unexpected().empty()) << lab.user.unexpected().join("; ").toStdString();
+    EXPECT_FALSE(lab.calls().join(' ').contains("SaveResultWithNormalValues"));
+    EXPECT_FALSE(lab.calls().join(' ').contains("spBuild_LogUserUpdate")) << "nothing was saved, nothing logged";
+}
+
+TEST_F(NumericWindow, RowsAndReagentSaveInOneTransactionPostingTheReagentOnce) {
+    lab.exec("insert into BUILD_FILE..TbCoLabReagents (ReagentCode, Reagent) values ('RG-1', 'Glucose Kit')");
+    lab.exec("insert into tbLabExamReagent (ExamCode, ReagentCode, LocationID) values ('PRF', 'RG-1', 'LOC-1')");
+    lab.exec("insert into tbLabReagentItems (ReagentCode, ItemCode, Quantity, Amount) values ('RG-1', 'IT-1', 2, 5)");
+    lab.exec("update tbLabExam set WithReagent = 1 where Code = 'PRF'");
+    lab.exec("delete from tbLabExamReagent where ExamCode <> 'PRF'");
+    signOffAndCloseReport();
+    lab.user.onShown("frmWithNormalValues", [](ui::Form& f, User& u) {
+        auto& w = static_cast<frmWithNormalValues&>(f);
+        w.control<controls::ComboBox>("cboReagent").setText("Glucose Kit");
+        w.control<controls::ComboBox>("cboReagent").AddItem("Glucose Kit");
+        w.control<controls::ComboBox>("cboReagent").setListIndex(0);
+        u.press(w.control("cmdPrint"));
+    });
+    lab.host->call("Show_Pelloc", QString("R-P1"));
+    EXPECT_TRUE(lab.user.unexpected().empty()) << lab.user.unexpected().join("; ").toStdString();
+    if (lab.session.ReagentInfo.ReagentCode.isEmpty()) GTEST_SKIP() << "no default reagent for the profile";
+    EXPECT_EQ(lab.query("select count(*) from Inventory..tbStockCard where RefNum = 'LR-P1'"), "1");
+    const QStringList calls = lab.calls();
+    EXPECT_EQ(calls.filter("Drug_AddStockCard").size(), 1);
+    EXPECT_LT(calls.indexOf("BeginTrans"), calls.indexOf(calls.filter("Drug_AddStockCard").value(0)));
+}
+
+TEST_F(NumericWindow, AFailedRowSaveLeavesNothingAndKeepsTheEntries) {
+    lab.exec("create trigger failRow before insert on tbLabResultNValues when new.ItemId = 'CHO' "
+             "begin select raise(abort, 'row refused'); end");
+    lab.user.answer(ui::App::Title(), ui::vbOK);
+    lab.user.onShown("frmWithNormalValues", [](ui::Form& f, User& u) {
+        auto& w = static_cast<frmWithNormalValues&>(f);
+        activate(w);
+        typeInCell(w, 1, frmWithNormalValues::colSIResult, "5.5");
+        u.press(w.control("cmdSave"));
+        EXPECT_TRUE(w.Visible()) << "the window stays open";
+        EXPECT_EQ(cell(w, 1, frmWithNormalValues::colSIResult), "5.5");
+        w.Unload();
+    });
+    lab.host->call("Show_Pelloc", QString("R-P1"));
+    ASSERT_FALSE(lab.user.messages().empty());
+    EXPECT_TRUE(lab.user.messages().back().text.startsWith("ERROR: "));
+    EXPECT_EQ(lab.query("select count(*) from tbLabResultNValues where RequestNum = 'R-P1'"), "0");
+    EXPECT_EQ(lab.query("select count(*) from tbLabLogbook where RequestNum = 'R-P1'"), "0");
+    EXPECT_EQ(lab.query("select count(*) from BUILD_FILE..tbUserLog"), "0");
+}
+
+TEST_F(NumericWindow, AClerkNeverSendsAVerifiedRow) {
+    lab.host->put("Clerk", true);
+    signOffAndCloseReport();
+    lab.user.onShown("frmWithNormalValues", [](ui::Form& f, User& u) { u.press(f.control("cmdPrint")); });
+    lab.host->call("Show_Pelloc", QString("R-P1"));
+    EXPECT_EQ(lab.query("select Verified from tbLabLogbook where RequestNum = 'R-P1'"), "False");
+}
+
+TEST_F(NumericWindow, ScreenshotOfAFilledProfile) {
+    lab.user.onShown("frmWithNormalValues", [&](ui::Form& f, User&) {
+        auto& w = static_cast<frmWithNormalValues&>(f);
+        activate(w);
+        for (int r = 1; r <= 3; ++r) typeInCell(w, r, frmWithNormalValues::colSIResult, profileRows[r - 1].typed);
+        const QString file = QStringLiteral(QUILLET_BINARY_DIR "/frmWithNormalValues.png");
+        EXPECT_TRUE(w.grab().save(file));
+        w.Unload();
+    });
+    lab.host->call("Show_Pelloc", QString("R-P1"));
+}
+
+}  // namespace
