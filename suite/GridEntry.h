@@ -21,7 +21,9 @@ public:
     int32_t ColWidth(int32_t col) const { return grid()->ColWidth(col); }
     void setColWidth(int32_t col, int32_t twips) { grid()->setColWidth(col, twips); }
     QString TextMatrix(int32_t row, int32_t col) const { return grid()->TextMatrix(row, col); }
-    void setTextMatrix(int32_t row, int32_t col, const QString& text) { grid()->setTextMatrix(row, col, text); }
+    void setTextMatrix(int32_t row, int32_t col, const QString& text) {
+        grid()->setTextMatrix(row, col, text);
+    }
 
     void LockColumn(int32_t col, bool locked);
     bool ColumnLocked(int32_t col) const;

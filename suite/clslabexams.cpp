@@ -33,7 +33,11 @@ com::ClassInfo resultClass(const QString& name, const QStringList& members) {
     com::ClassInfo info{name, {}, {}, QStringLiteral("_") + name, {}, {}, {}};
     com::DispId id = 0x68030000;
     for (const QString& m : members) {
-        info.members.push_back({m, com::PropertyGet, id++, {}, "String",
+        info.members.push_back({m,
+                                com::PropertyGet,
+                                id++,
+                                {},
+                                "String",
                                 [m](com::Object& self, std::span<com::Variant>) -> com::Variant {
                                     return static_cast<SearchResult&>(self).value(m);
                                 }});
@@ -41,9 +45,9 @@ com::ClassInfo resultClass(const QString& name, const QStringList& members) {
     return info;
 }
 
-const QStringList normalValueMembers = {"Code",  "Reagent", "ReagentCode", "FormType", "Factor",
-                                        "sNValue", "sMin",  "sMax",        "sUnit",    "CNValue",
-                                        "CMin",    "CMax",  "CUnit"};
+const QStringList normalValueMembers = {"Code",    "Reagent", "ReagentCode", "FormType", "Factor",
+                                        "sNValue", "sMin",    "sMax",        "sUnit",    "CNValue",
+                                        "CMin",    "CMax",    "CUnit"};
 
 const com::ClassInfo& normalValueSetClass() {
     static const com::ClassInfo info = resultClass("clsNormalValueSet", normalValueMembers);
@@ -128,15 +132,16 @@ public:
 
 private:
     static ui::Design design() {
-        return {{"grdSearch", ui::FlexGrid, {.left = 120, .top = 120, .width = 8760, .height = 3600}},
-                {"cmdSelect",
-                 ui::Button,
-                 {.caption = "&Select", .left = 6360, .top = 3840, .width = 1200, .height = 435},
-                 {.Click = &frmExamSearch::cmdSelect_Click}},
-                {"cmdClose",
-                 ui::Button,
-                 {.caption = "&Close", .left = 7680, .top = 3840, .width = 1200, .height = 435, .cancel = true},
-                 {.Click = &frmExamSearch::cmdClose_Click}}};
+        return {
+            {"grdSearch", ui::FlexGrid, {.left = 120, .top = 120, .width = 8760, .height = 3600}},
+            {"cmdSelect",
+             ui::Button,
+             {.caption = "&Select", .left = 6360, .top = 3840, .width = 1200, .height = 435},
+             {.Click = &frmExamSearch::cmdSelect_Click}},
+            {"cmdClose",
+             ui::Button,
+             {.caption = "&Close", .left = 7680, .top = 3840, .width = 1200, .height = 435, .cancel = true},
+             {.Click = &frmExamSearch::cmdClose_Click}}};
     }
 
     Rows rows_;
@@ -167,7 +172,8 @@ com::ObjectPtr searchNormalValues(const QString& examCode) {
 // Kind 28: the examination's result templates.
 com::ObjectPtr searchInterpretations(const QString& examCode) {
     Rows rows = query(
-        "select Interpretation from tbLabInterpretation where ExamCode = ? order by SortOrder, Interpretation",
+        "select Interpretation from tbLabInterpretation where ExamCode = ? order by SortOrder, "
+        "Interpretation",
         {examCode});
     const std::optional<QStringList> row = pickFrom(QStringLiteral("Result Templates"), rows);
     if (!row) return nullptr;

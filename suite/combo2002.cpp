@@ -59,7 +59,9 @@ void combo2002::Connect(QString& ConnectionString, QString& Database) {
     cn_ = std::move(cn);
 }
 
-void combo2002::LoadList(QString& Procedure, QString& Mode, QString& Key) { fill(Procedure, Mode, Key, true); }
+void combo2002::LoadList(QString& Procedure, QString& Mode, QString& Key) {
+    fill(Procedure, Mode, Key, true);
+}
 
 void combo2002::AppendList(QString& Procedure, QString& Mode, QString& Key) {
     fill(Procedure, Mode, Key, false);

@@ -8,8 +8,8 @@
 #include "core/Reports.h"
 #include "core/SaveDateTime.h"
 #include "core/SaveProtocol.h"
-#include "core/StockCard.h"
 #include "core/Session.h"
+#include "core/StockCard.h"
 #include "core/WindowUtilities.h"
 #include "core/frmSearchInstrument.h"
 #include "platform/ado/Command.h"
@@ -51,9 +51,9 @@ struct GridColumn {
     int32_t width;
 };
 constexpr GridColumn gridColumns[16] = {
-    {"RequestNum", 0}, {"ID", 400},     {"  Exam", 2500},      {"Result", 2600},    {"Normal Value", 2000},
-    {"Unit", 1230},    {"Min Value", 0}, {"Max Value", 0},      {"Result", 2600},    {"Normal Value", 2000},
-    {"Unit", 1190},    {"Min Value", 0}, {"Max Value", 0},      {"Factor", -1},      {"FType", -1},
+    {"RequestNum", 0},  {"ID", 400},      {"  Exam", 2500}, {"Result", 2600}, {"Normal Value", 2000},
+    {"Unit", 1230},     {"Min Value", 0}, {"Max Value", 0}, {"Result", 2600}, {"Normal Value", 2000},
+    {"Unit", 1190},     {"Min Value", 0}, {"Max Value", 0}, {"Factor", -1},   {"FType", -1},
     {"ReagentCode", -1}};
 
 ui::Props at(int left, int top, int width, int height, QString container = {}) {
@@ -68,6 +68,10 @@ ui::Props at(int left, int top, int width, int height, QString container = {}) {
 ui::Props hidden(ui::Props p) {
     p.visible = false;
     return p;
+}
+ui::Entry hidden(ui::Entry e) {
+    e.props.visible = false;
+    return e;
 }
 ui::Props captioned(QString caption, ui::Props p) {
     p.caption = std::move(caption);
@@ -123,7 +127,8 @@ const QString previousExamsQuery = QStringLiteral(
     "select * from Laboratory..tblablogbook a "
     "left join Build_file..tbcolabexam b on b.labexamId = a.LabexamId "
     "left join Build_file..tbcolabvalues c on c.Code = a.LabexamId "
-    "where a.Refnum = ? and (a.formtype in ('7', '1', '8') or (c.FormType = 'P' and c.Valuetype in ('7', '1', '8')))");
+    "where a.Refnum = ? and (a.formtype in ('7', '1', '8') or (c.FormType = 'P' and c.Valuetype in ('7', "
+    "'1', '8')))");
 const QString patientExamQuery = QStringLiteral(
     "select * from tblablogbook a left join Build_file..tbcolabexam b on b.LabExamId = a.LabExamId "
     "where a.Hospnum = ? and a.LabexamId = ?");
@@ -159,15 +164,16 @@ ui::Design frmWithNormalValues::design() {
     };
     ui::Props white = coloured({}, {}, 0xFFFFFF);
     const auto hdrLabel = [&](int index, QString caption, int left, int top, int width) {
-        return label("lblLabels", index, std::move(caption),
-                     coloured(at(left, top, width, 255, hdr), darkGrey, 0xFFFFFF));
+        return ui::Entry(
+            "lblLabels", index, ui::Label,
+            captioned(std::move(caption), coloured(at(left, top, width, 255, hdr), darkGrey, 0xFFFFFF)));
     };
     (void)white;
 
     ui::Design d = {
         // The header.
         {"fraMethod", ui::Frame, coloured(at(0, 0, 15000, 1275), darkGrey)},
-        hdrLabel(30, "Sample Number", 240, 300, 1260),
+        hdrLabel(30, "Sample Number", 120, 300, 1400),
         {"txtAccNum", ui::TextBox, [&] {
              ui::Props p = at(1560, 255, 1935, 315, hdr);
              p.maxLength = 15;
@@ -176,13 +182,13 @@ ui::Design frmWithNormalValues::design() {
         hdrLabel(0, "Remarks", 3720, 300, 840),
         {"txtRemarks", ui::RichTextBox, at(4560, 255, 5640, 290, hdr),
          {.GotFocus = &W::txtRemarks_GotFocus, .LostFocus = &W::txtRemarks_LostFocus}},
-        hdrLabel(31, "Date Received", 240, 720, 1260),
+        hidden(hdrLabel(31, "Date Received", 240, 720, 1260)),
         picker("dtSubmitted", false, 1560, 680),
         picker("dtSubmittedTime", true, 3120, 680),
-        hdrLabel(9, "Date Released", 4680, 720, 1260),
+        hidden(hdrLabel(9, "Date Released", 4680, 720, 1260)),
         picker("dtFinishedDate", false, 6000, 680),
         picker("dtFinishedTime", true, 7560, 680),
-        hdrLabel(32, "LRA Logbook Time", 9120, 720, 1500),
+        hidden(hdrLabel(32, "LRA Logbook Time", 9120, 720, 1500)),
         picker("dtLRADate", false, 10680, 680),
         picker("dtLRATime", true, 12240, 680),
         {"txtMethod", ui::TextBox, hidden(at(11040, 300, 1935, 315, hdr)), {.KeyDown = &W::txtMethod_KeyDown}},
@@ -276,14 +282,14 @@ ui::Design frmWithNormalValues::design() {
 
         // The hints.
         {"fraAll", ui::Frame, coloured(at(0, 6315, 15000, 1020), grey)},
-        label("lblHint", 0, "To change Normal Value - click on the item then press", at(240, 120, 4200, 255, all)),
-        label("lblKey", 0, "F3", [&] { ui::Props p = at(4440, 120, 480, 255, all); p.fontBold = true; return p; }()),
-        label("lblHint", 1, "To change Reagent Value - click on the item then press", at(240, 420, 4200, 255, all)),
-        label("lblKey", 1, "F4", [&] { ui::Props p = at(4440, 420, 480, 255, all); p.fontBold = true; return p; }()),
-        label("lblHint", 2, "To change Unit - click on the item then press", at(5160, 120, 3600, 255, all)),
-        label("lblKey", 2, "F5", [&] { ui::Props p = at(8760, 120, 480, 255, all); p.fontBold = true; return p; }()),
-        label("lblHint", 3, "To search for result template - click on the item then press", at(5160, 420, 4560, 255, all)),
-        label("lblKey", 3, "F7", [&] { ui::Props p = at(9720, 420, 480, 255, all); p.fontBold = true; return p; }()),
+        label("lblHint", 0, "To change Normal Value - click on the item then press", at(240, 120, 4500, 255, all)),
+        label("lblKey", 0, "F3", [&] { ui::Props p = at(4800, 120, 480, 255, all); p.fontBold = true; return p; }()),
+        label("lblHint", 1, "To change Reagent Value - click on the item then press", at(240, 420, 4500, 255, all)),
+        label("lblKey", 1, "F4", [&] { ui::Props p = at(4800, 420, 480, 255, all); p.fontBold = true; return p; }()),
+        label("lblHint", 2, "To change Unit - click on the item then press", at(5400, 120, 3700, 255, all)),
+        label("lblKey", 2, "F5", [&] { ui::Props p = at(9900, 120, 480, 255, all); p.fontBold = true; return p; }()),
+        label("lblHint", 3, "To search for result template - click on the item then press", at(5400, 420, 4500, 255, all)),
+        label("lblKey", 3, "F7", [&] { ui::Props p = at(9900, 420, 480, 255, all); p.fontBold = true; return p; }()),
         {"cmdMultiLine", ui::Forms2Button, captioned("For Multiline Result Click This or Press F6", at(10440, 150, 4320, 555, all)),
          {.Click = &W::cmdMultiLine_Click}},
         {"cmdSavePrint", ui::Button, hidden(captioned("&Save && Print", at(10440, 720, 1500, 255, all)))},
@@ -319,7 +325,11 @@ ui::Design frmWithNormalValues::design() {
 
 frmWithNormalValues::frmWithNormalValues(core::Session& session)
     : SavingWindow(session, QStringLiteral("frmWithNormalValues"),
-                   {.caption = "Form1", .width = 15000, .height = 8100, .borderStyle = 0, .controlBox = false,
+                   {.caption = "Form1",
+                    .width = 15000,
+                    .height = 8100,
+                    .borderStyle = 0,
+                    .controlBox = false,
                     .keyPreview = true},
                    design()) {
     olderProfile_ = core::windowProfile(QStringLiteral("frmWithNormalValues"));
@@ -363,7 +373,8 @@ void frmWithNormalValues::Form_Load() {
 
 // Haematology-instrument results in edit or verify mode: only Verify & Print and Exit remain.
 void frmWithNormalValues::applyEditLock() {
-    for (const char* name : {"Frame1", "cmdSave", "cmdVerify", "cmdTabular", "cmdMultiLine", "txtRemarks", "txtAccNum"})
+    for (const char* name :
+         {"Frame1", "cmdSave", "cmdVerify", "cmdTabular", "cmdMultiLine", "txtRemarks", "txtAccNum"})
         control(name).setEnabled(false);
     control("fraMask").setVisible(true);
     control("fraMask").widget()->raise();
@@ -397,8 +408,9 @@ void frmWithNormalValues::Fill_Results() {
         grid().EnableColumn(colConvResult, false);
     }
     if (rsReagentCheck && rsReagentCheck->State() == ado::adStateOpen) rsReagentCheck->Close();
-    rsReagentCheck = openProc(QStringLiteral("Lab_CheckReagents"),
-                              {session.RequestInfo.RefNum, QStringLiteral("L") + session.RequestInfo.RequestNum});
+    rsReagentCheck =
+        openProc(QStringLiteral("Lab_CheckReagents"),
+                 {session.RequestInfo.RefNum, QStringLiteral("L") + session.RequestInfo.RequestNum});
     auto& reagent = control<controls::ComboBox>("cboReagent");
     if (rsReagentCheck->RecordCount() > 0) {
         reagent.setText(orEmpty(*rsReagentCheck, QStringLiteral("Reagent")));
@@ -500,15 +512,18 @@ void frmWithNormalValues::Fill_Instrument_Values() {
     closeIfOpen(rs);
     if (!PickedReagentCode_.trimmed().isEmpty()) {
         doEvents();
-        for (int32_t r = 1; r < grid().Rows(); ++r) Load_Reagent_Normal_Values(grid().TextMatrix(r, colExamCode), r);
+        for (int32_t r = 1; r < grid().Rows(); ++r)
+            Load_Reagent_Normal_Values(grid().TextMatrix(r, colExamCode), r);
         doEvents();
     }
 }
 
 void frmWithNormalValues::Get_Use_Conventional(bool& useConventional) {
     ado::Recordset rs = openQuery(
-        QStringLiteral("Select Isnull(UseConventional,'0') as UseConventional from Laboratory..tbLabSetUp"), {});
-    useConventional = rs.RecordCount() > 0 && vb::CStr(rs(QStringLiteral("UseConventional"))) == QLatin1String("1");
+        QStringLiteral("Select Isnull(UseConventional,'0') as UseConventional from Laboratory..tbLabSetUp"),
+        {});
+    useConventional =
+        rs.RecordCount() > 0 && vb::CStr(rs(QStringLiteral("UseConventional"))) == QLatin1String("1");
     closeIfOpen(rs);
 }
 
@@ -726,7 +741,8 @@ void frmWithNormalValues::Insert_Interpretation() {
         int16_t kind = 28;
         QString text, code = grid().TextMatrix(grid().Row(), colExamCode);
         com::ObjectPtr picked =
-            com::callByName(session.ExamSearch, QStringLiteral("showSearchForm"), kind, text, code).toObject();
+            com::callByName(session.ExamSearch, QStringLiteral("showSearchForm"), kind, text, code)
+                .toObject();
         const QString interpretation = com::callByName(picked, QStringLiteral("Interpretation")).toString();
         grid().setTextMatrix(grid().Row(), colSIResult, interpretation);
     } catch (const vb::Error&) {
@@ -763,20 +779,30 @@ void frmWithNormalValues::Next_Result_Row(int16_t& KeyAscii) {
 
 void frmWithNormalValues::Search_Normal_Values(QString& searchText, QString& examCode, QString& requestNum) {
     int16_t kind = 9;
-    com::ObjectPtr set =
-        com::callByName(session.ExamSearch, QStringLiteral("showSearchForm"), kind, searchText, examCode, requestNum)
-            .toObject();
-    const auto member = [&](const char* name) { return com::callByName(set, QString::fromLatin1(name)).toString(); };
+    com::ObjectPtr set = com::callByName(session.ExamSearch, QStringLiteral("showSearchForm"), kind,
+                                         searchText, examCode, requestNum)
+                             .toObject();
+    const auto member = [&](const char* name) {
+        return com::callByName(set, QString::fromLatin1(name)).toString();
+    };
     if (member("Code").isEmpty()) {
-        ui::MsgBox(QStringLiteral("Invalid Reagent Code!"), ui::vbExclamation, QStringLiteral("Invalid Code"));
+        ui::MsgBox(QStringLiteral("Invalid Reagent Code!"), ui::vbExclamation,
+                   QStringLiteral("Invalid Code"));
         return;
     }
     grdEntry& g = grid();
     const int32_t r = g.Row();
-    const std::pair<int32_t, const char*> cells[] = {
-        {colSINormal, "sNValue"}, {colSIMin, "sMin"},       {colSIMax, "sMax"},     {colSIUnit, "sUnit"},
-        {colConvNormal, "CNValue"}, {colConvMin, "CMin"},   {colConvMax, "CMax"},   {colConvUnit, "CUnit"},
-        {colFactor, "Factor"},     {colFType, "FormType"}, {colReagentCode, "ReagentCode"}};
+    const std::pair<int32_t, const char*> cells[] = {{colSINormal, "sNValue"},
+                                                     {colSIMin, "sMin"},
+                                                     {colSIMax, "sMax"},
+                                                     {colSIUnit, "sUnit"},
+                                                     {colConvNormal, "CNValue"},
+                                                     {colConvMin, "CMin"},
+                                                     {colConvMax, "CMax"},
+                                                     {colConvUnit, "CUnit"},
+                                                     {colFactor, "Factor"},
+                                                     {colFType, "FormType"},
+                                                     {colReagentCode, "ReagentCode"}};
     for (const auto& [column, name] : cells) g.setTextMatrix(r, column, member(name));
     auto& reagent = control<controls::ComboBox>("cboReagent");
     if (reagent.Enabled() && reagent.Visible()) {
@@ -786,7 +812,8 @@ void frmWithNormalValues::Search_Normal_Values(QString& searchText, QString& exa
 }
 
 void frmWithNormalValues::Load_Reagent_Normal_Values(const QString& examCode, int row) {
-    ado::Recordset rs = openProc(QStringLiteral("Lab_BF_GetReagentNValues"), {examCode, PickedReagentCode_.trimmed()});
+    ado::Recordset rs =
+        openProc(QStringLiteral("Lab_BF_GetReagentNValues"), {examCode, PickedReagentCode_.trimmed()});
     if (rs.RecordCount() > 0) {
         const bool male = session.RequestInfo.Sex.startsWith(QLatin1Char('M'));
         const QString low = orEmpty(rs, male ? "Maleminvalue" : "feMaleminvalue");
@@ -806,8 +833,8 @@ void frmWithNormalValues::chkAge_Click() {
 
 void frmWithNormalValues::Load_Age_Groups() {
     control("fraAge").setVisible(true);
-    ado::Recordset rs = openProc(QStringLiteral("Lab_BF_GetAgeNValues"), {session.RequestInfo.Code, QString()},
-                                 ado::adUseServer);
+    ado::Recordset rs = openProc(QStringLiteral("Lab_BF_GetAgeNValues"),
+                                 {session.RequestInfo.Code, QString()}, ado::adUseServer);
     std::vector<QString> ages;
     while (!rs.Eof()) {
         ages.push_back(direct(rs, "Age"));
@@ -830,9 +857,9 @@ void frmWithNormalValues::Show_Age_Range(const QString& examCode, int row) {
     ado::Recordset rs = openProc(QStringLiteral("Lab_BF_GetAgeNValues"), {examCode, position});
     if (rs.RecordCount() > 0) {
         const std::pair<int32_t, const char*> cells[] = {
-            {colSINormal, "RangeValue"},    {colSIMin, "MinValue"},        {colSIMax, "MaxValue"},
-            {colSIUnit, "Unit"},            {colConvNormal, "CRangeValue"}, {colConvMin, "CMinValue"},
-            {colConvMax, "CMaxValue"},      {colConvUnit, "ConversionUnit"}, {colFactor, "ConversionFactor"}};
+            {colSINormal, "RangeValue"}, {colSIMin, "MinValue"},          {colSIMax, "MaxValue"},
+            {colSIUnit, "Unit"},         {colConvNormal, "CRangeValue"},  {colConvMin, "CMinValue"},
+            {colConvMax, "CMaxValue"},   {colConvUnit, "ConversionUnit"}, {colFactor, "ConversionFactor"}};
         for (const auto& [column, name] : cells) grid().setTextMatrix(row, column, direct(rs, name));
     }
     closeIfOpen(rs);
@@ -940,7 +967,8 @@ void frmWithNormalValues::Load_Chargeslip_Exams() {
     if (rs.RecordCount() > 0) {
         while (!rs.Eof()) {
             const QString formType = orEmpty(rs, "FormType");
-            QString item = orEmpty(rs, "LabExamId") + QStringLiteral(" - ") + orEmpty(rs, "LabExam") + QLatin1Char(' ');
+            QString item =
+                orEmpty(rs, "LabExamId") + QStringLiteral(" - ") + orEmpty(rs, "LabExam") + QLatin1Char(' ');
             item += formType == QLatin1String("P") ? QStringLiteral(" - P ") : QStringLiteral(" - *");
             exams.AddItem(item);
             rs.MoveNext();
@@ -951,7 +979,8 @@ void frmWithNormalValues::Load_Chargeslip_Exams() {
     }
     closeIfOpen(rs);
     exams.setText(QStringLiteral(" "));
-    ui::MsgBox(QStringLiteral("Sorry, no record(s) matched the procedure(s) in this Chargeslip. "), ui::vbOKOnly);
+    ui::MsgBox(QStringLiteral("Sorry, no record(s) matched the procedure(s) in this Chargeslip. "),
+               ui::vbOKOnly);
     control("fraSelect").setVisible(false);
 }
 
@@ -1062,7 +1091,8 @@ void frmWithNormalValues::cmdClosePrevious_Click() {
 void frmWithNormalValues::Load_NV_Reagents() {
     if (session.ReagentInfo.ReagentCode.trimmed().isEmpty()) return;
     const core::RequestInfo& rq = session.RequestInfo;
-    ado::Recordset charged = openProc(QStringLiteral("Lab_CheckReagents"), {rq.RefNum, QStringLiteral("L") + rq.RequestNum});
+    ado::Recordset charged =
+        openProc(QStringLiteral("Lab_CheckReagents"), {rq.RefNum, QStringLiteral("L") + rq.RequestNum});
     auto& combo = control<controls::ComboBox>("cboReagent");
     const auto show = [this, &combo] {
         combo.setVisible(true);
@@ -1072,8 +1102,9 @@ void frmWithNormalValues::Load_NV_Reagents() {
         combo.setText(orEmpty(charged, "Reagent"));
         show();
     } else {
-        ado::Recordset list = openProc(QStringLiteral("LABORATORY..Lab_Inv_RetrieveReagent_PerExam"),
-                                       {QStringLiteral("3"), rq.Code, QString(), session.ReagentInfo.ReagentCode2});
+        ado::Recordset list =
+            openProc(QStringLiteral("LABORATORY..Lab_Inv_RetrieveReagent_PerExam"),
+                     {QStringLiteral("3"), rq.Code, QString(), session.ReagentInfo.ReagentCode2});
         const int n = list.RecordCount();
         while (!list.Eof()) {
             combo.AddItem(direct(list, "Reagent"));
@@ -1089,8 +1120,9 @@ void frmWithNormalValues::Load_NV_Reagents() {
 void frmWithNormalValues::cboReagent_Click() { Select_Reagent(); }
 
 void frmWithNormalValues::Select_Reagent() {
-    ado::Recordset rs = openQuery(QStringLiteral("select reagentcode from Build_file..TbCoLabReagents where Reagent = ?"),
-                                  {control<controls::ComboBox>("cboReagent").Text()});
+    ado::Recordset rs =
+        openQuery(QStringLiteral("select reagentcode from Build_file..TbCoLabReagents where Reagent = ?"),
+                  {control<controls::ComboBox>("cboReagent").Text()});
     ChosenReagentCode_ = rs.Eof() ? QString() : orEmpty(rs, "ReagentCode");
     closeIfOpen(rs);
     Load_NV_Reagent_Items();
@@ -1099,9 +1131,10 @@ void frmWithNormalValues::Select_Reagent() {
 void frmWithNormalValues::Load_NV_Reagent_Items() {
     const core::RequestInfo& rq = session.RequestInfo;
     const bool single = ExamRowCount_ == 1;
-    ado::Recordset rs = openProc(QStringLiteral("LABORATORY..Lab_Inv_RetrieveReagent_PerExam"),
-                                 {QString::fromLatin1(single ? "1" : "4"), (single ? rq.Code : rq.RefNum).trimmed(),
-                                  QString(), ChosenReagentCode_.trimmed()});
+    ado::Recordset rs =
+        openProc(QStringLiteral("LABORATORY..Lab_Inv_RetrieveReagent_PerExam"),
+                 {QString::fromLatin1(single ? "1" : "4"), (single ? rq.Code : rq.RefNum).trimmed(),
+                  QString(), ChosenReagentCode_.trimmed()});
     controls::FlexGrid& g = *control<controls::FlexGridControl>("grdReagent").grid();
     const int n = rs.RecordCount();
     if (n == 0) {
@@ -1112,15 +1145,17 @@ void frmWithNormalValues::Load_NV_Reagent_Items() {
         Init_NV_Reagent_Grid();
         int32_t r = 1;
         while (!rs.Eof()) {
-            const com::Variant amount = rs(QStringLiteral("Amount")), quantity = rs(QStringLiteral("Quantity"));
+            const com::Variant amount = rs(QStringLiteral("Amount")),
+                               quantity = rs(QStringLiteral("Quantity"));
             g.setTextMatrix(r, 1, orEmpty(rs, "ItemCode"));
             g.setTextMatrix(r, 2, orEmpty(rs, "ItemName"));
             g.setTextMatrix(r, 4, orEmpty(rs, "Quantity"));
             g.setTextMatrix(r, 3, orEmpty(rs, "Unit"));
             g.setTextMatrix(r, 5, orEmpty(rs, "Amount"));
-            g.setTextMatrix(r, 6, amount.isNull() || quantity.isNull()
-                                      ? QString()
-                                      : vb::CStr(com::Variant(amount.toDouble() * quantity.toDouble())));
+            g.setTextMatrix(r, 6,
+                            amount.isNull() || quantity.isNull()
+                                ? QString()
+                                : vb::CStr(com::Variant(amount.toDouble() * quantity.toDouble())));
             g.setTextMatrix(r, 7, orEmpty(rs, "MachineCode"));
             ++r;
             rs.MoveNext();
@@ -1134,7 +1169,8 @@ void frmWithNormalValues::Init_NV_Reagent_Grid() {
     g.setCols(8);
     g.setRows(ReagentItemRows_);
     const int32_t widths[8] = {100, 1000, 3500, 1000, 500, 800, 800, 800};
-    const char* headings[8] = {"", "Exam Code", "Description", "Unit", "Qty", "Price", "Amount", "Machine Code"};
+    const char* headings[8] = {"",    "Exam Code", "Description", "Unit",
+                               "Qty", "Price",     "Amount",      "Machine Code"};
     for (int32_t c = 0; c < 8; ++c) {
         g.setColWidth(c, widths[c]);
         g.setTextMatrix(0, c, QString::fromLatin1(headings[c]));
@@ -1147,7 +1183,8 @@ void frmWithNormalValues::Post_Reagent_Use() {
     if (control<controls::ComboBox>("cboReagent").Text().isEmpty()) return;
     if (session.ReagentInfo.ReagentCode.trimmed().isEmpty()) return;
     if (rsReagentCheck && rsReagentCheck->State() == ado::adStateOpen) rsReagentCheck->Close();
-    rsReagentCheck = openProc(QStringLiteral("Lab_CheckReagents"), {rq.RefNum, QStringLiteral("L") + rq.RequestNum});
+    rsReagentCheck =
+        openProc(QStringLiteral("Lab_CheckReagents"), {rq.RefNum, QStringLiteral("L") + rq.RequestNum});
     if (rsReagentCheck->RecordCount() > 0) {
         rsReagentCheck->Close();
         return;
@@ -1163,18 +1200,20 @@ void frmWithNormalValues::Post_Reagent_Use() {
         if (item.isEmpty()) continue;
         double quantity = number(g.TextMatrix(r, 4)), zero = 0, amount = number(g.TextMatrix(r, 6));
         QString doc = QStringLiteral("M") + ChosenReagentCode_, ref = QStringLiteral("L") + rq.RequestNum;
-        QString today = vb::Format(vb::Date::fromParts(QDate::currentDate().year(), QDate::currentDate().month(),
-                                                       QDate::currentDate().day()),
-                                   QStringLiteral("Short Date"));
+        QString today =
+            vb::Format(vb::Date::fromParts(QDate::currentDate().year(), QDate::currentDate().month(),
+                                           QDate::currentDate().day()),
+                       QStringLiteral("Short Date"));
         QString refNum = rq.RefNum, user = session.HostSettings.EmployeeCode, user2 = user;
         QString prn = QStringLiteral("PRN"), from = session.ReagentInfo.LocationID, to = from;
-        QString opd = QStringLiteral("OPD"), cs = QStringLiteral("CS"), d = QStringLiteral("D"), i = QStringLiteral("I");
+        QString opd = QStringLiteral("OPD"), cs = QStringLiteral("CS"), d = QStringLiteral("D"),
+                i = QStringLiteral("I");
         QString e18, e20, e21, e25, e27, e28, e29, e31, e32, e33;
         int16_t one = 1, zero23 = 0, one24 = 1, zero26 = 0, zero30 = 0;
         com::Variant cs16(QStringLiteral("CS"));
-        core::Add_StockCard(doc, ref, item, today, refNum, quantity, zero, amount, user, prn, user2, from, to, opd,
-                            one, cs16, cs, e18, d, e20, e21, i, zero23, one24, e25, zero26, e27, e28, e29, zero30,
-                            e31, e32, e33);
+        core::Add_StockCard(doc, ref, item, today, refNum, quantity, zero, amount, user, prn, user2, from, to,
+                            opd, one, cs16, cs, e18, d, e20, e21, i, zero23, one24, e25, zero26, e27, e28,
+                            e29, zero30, e31, e32, e33);
     }
     rsReagentCheck->Close();
 }

@@ -154,8 +154,8 @@ private:
     QString ChosenReagentCode_;
     int ReagentItemRows_ = 0;
     std::vector<QList<com::Variant>> RowStatements_;
-    bool committed_ = false;     // the last save of this press committed
-    bool olderSave_ = false;     // Save_Entries is running
+    bool committed_ = false;  // the last save of this press committed
+    bool olderSave_ = false;  // Save_Entries is running
     core::WindowProfile olderProfile_;
 };
 

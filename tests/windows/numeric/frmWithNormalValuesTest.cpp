@@ -45,7 +45,8 @@ protected:
     void SetUp() override {
         QDir().mkpath(app() + "/_partials");
         const QDir source(QStringLiteral(QUILLET_SOURCE_DIR "/reports"));
-        QFile::copy(source.filePath("LabPrint_With_NormalValues.RPT"), app() + "/LabPrint_With_NormalValues.RPT");
+        QFile::copy(source.filePath("LabPrint_With_NormalValues.RPT"),
+                    app() + "/LabPrint_With_NormalValues.RPT");
         for (const QString& p : QDir(source.filePath("_partials")).entryList(QDir::Files))
             QFile::copy(source.filePath("_partials/" + p), app() + "/_partials/" + p);
         ui::App::setPath(app());
@@ -55,20 +56,26 @@ protected:
             d.setRequestNum(requestNum);
             d.Show(ui::vbModal);
         });
-        lab.exec("insert or ignore into BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName, Pathologist) "
-                 "values ('P001', 'De Leon', 'Teresa', 1)");
+        lab.exec(
+            "insert or ignore into BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName, Pathologist) "
+            "values ('P001', 'De Leon', 'Teresa', 1)");
         lab.exec("insert or ignore into tbLabSection (SectionID, LabSection) values ('CHE', 'Chemistry')");
         lab.exec("insert or ignore into tbLabSectionHead (SectionID, DoctorID) values ('CHE', 'P001')");
-        lab.exec("insert into tbLabMethod (SectionID, Method) values ('CHE', 'Photometric'), ('CHE', 'Enzymatic')");
-        lab.exec("insert into tbLabExam (Code, ExamName, SectionID, FormType, ValueType) "
-                 "values ('PRF', 'Chemistry Profile', 'CHE', 'P', '1')");
+        lab.exec(
+            "insert into tbLabMethod (SectionID, Method) values ('CHE', 'Photometric'), ('CHE', "
+            "'Enzymatic')");
+        lab.exec(
+            "insert into tbLabExam (Code, ExamName, SectionID, FormType, ValueType) "
+            "values ('PRF', 'Chemistry Profile', 'CHE', 'P', '1')");
         for (const ExamRow& r : profileRows) {
-            lab.exec("insert into tbLabExam (Code, ExamName, SectionID, FormType, ValueType, SupExamID, Operator) "
-                     "values (?, ?, 'CHE', '1', '1', 'PRF', ?)",
-                     {r.code, QString("Exam ") + r.code, r.op});
-            lab.exec("insert into tbLabExamNValues (Code, sNValue, sUnit, CNValue, CUnit, Factor) "
-                     "values (?, '1 - 9', 'mmol/L', '10 - 90', 'mg/dL', ?)",
-                     {r.code, r.factor});
+            lab.exec(
+                "insert into tbLabExam (Code, ExamName, SectionID, FormType, ValueType, SupExamID, Operator) "
+                "values (?, ?, 'CHE', '1', '1', 'PRF', ?)",
+                {r.code, QString("Exam ") + r.code, r.op});
+            lab.exec(
+                "insert into tbLabExamNValues (Code, sNValue, sUnit, CNValue, CUnit, Factor) "
+                "values (?, '1 - 9', 'mmol/L', '10 - 90', 'mg/dL', ?)",
+                {r.code, r.factor});
         }
         lab.seedRequest("R-P1").examCode("PRF").hospNum("H-5");
         lab.session.HostSettings.EmployeeCode = "MT-0101";
@@ -133,11 +140,14 @@ TEST_F(NumericWindow, ProfileTypedInSiIsSavedVerifiedPrintedAndReopened) {
 
     EXPECT_EQ(lab.query("select Verified from tbLabLogbook where RequestNum = 'R-P1'"), "True");
     EXPECT_EQ(lab.query("select count(*) from tbLabResultNValues where RequestNum = 'R-P1'"), "3");
-    EXPECT_EQ(lab.query("select CResult from tbLabResultNValues where RequestNum = 'R-P1' and ItemId = 'CHO'"),
-              "1801.8018");
+    EXPECT_EQ(
+        lab.query("select CResult from tbLabResultNValues where RequestNum = 'R-P1' and ItemId = 'CHO'"),
+        "1801.8018");
     EXPECT_EQ(lab.query("select count(*) from tbLabSignOff where RequestNum = 'R-P1'"), "1");
-    EXPECT_EQ(lab.query("select count(*) from BUILD_FILE..tbUserLog where Activity = 'Saved Result. CS-90001-R-P1'"),
-              "1");
+    EXPECT_EQ(
+        lab.query(
+            "select count(*) from BUILD_FILE..tbUserLog where Activity = 'Saved Result. CS-90001-R-P1'"),
+        "1");
     EXPECT_EQ(spooled().size(), 0) << "the report was shown in the viewer, not printed";
 
     // Reopened for editing: the saved values, the method and the units come back.
@@ -174,8 +184,9 @@ TEST_F(NumericWindow, ConventionalEntryConvertsBackToSi) {
 }
 
 TEST_F(NumericWindow, F4PicksANormalValueSetForTheCurrentRowOnly) {
-    lab.exec("insert into tbLabNValueSets (SetCode, ExamCode, sNValue, sMin, sMax, sUnit, CNValue, CUnit, Factor) "
-             "values ('NV-1', 'CRE', '60 - 110', '60', '110', 'umol/L', '0.7 - 1.2', 'mg/dL', '0.0113')");
+    lab.exec(
+        "insert into tbLabNValueSets (SetCode, ExamCode, sNValue, sMin, sMax, sUnit, CNValue, CUnit, Factor) "
+        "values ('NV-1', 'CRE', '60 - 110', '60', '110', 'umol/L', '0.7 - 1.2', 'mg/dL', '0.0113')");
     lab.user.onShown("frmExamSearch", [](ui::Form& d, User& u) {
         d.control<controls::FlexGridControl>("grdSearch").grid()->setRow(1);
         u.press(d.control("cmdSelect"));
@@ -201,20 +212,25 @@ TEST_F(NumericWindow, F4PicksANormalValueSetForTheCurrentRowOnly) {
 namespace {
 
 TEST_F(NumericWindow, InstrumentResultsOnlyPrintAndSaveNothing) {
-    lab.exec("insert into tblabinstrumentdlHemaresult (requestnum, ItemID, Result) values ('R-P1', 'GLU', '5')");
+    lab.exec(
+        "insert into tblabinstrumentdlHemaresult (requestnum, ItemID, Result) values ('R-P1', 'GLU', '5')");
     lab.user.onShown<core::frmReportViewer>([](auto& v, User& u) { u.key(v, Qt::Key_Escape); });
     lab.user.onShown("frmWithNormalValues", [](ui::Form& f, User& u) { u.press(f.control("cmdPrint")); });
     lab.host->put("EditMode", true);
     lab.host->call("Show_Pelloc", QString("R-P1"));
     EXPECT_TRUE(lab.user.unexpected().empty()) << lab.user.unexpected().join("; ").toStdString();
     EXPECT_FALSE(lab.calls().join(' ').contains("SaveResultWithNormalValues"));
-    EXPECT_FALSE(lab.calls().join(' ').contains("spBuild_LogUserUpdate")) << "nothing was saved, nothing logged";
+    EXPECT_FALSE(lab.calls().join(' ').contains("spBuild_LogUserUpdate"))
+        << "nothing was saved, nothing logged";
 }
 
 TEST_F(NumericWindow, RowsAndReagentSaveInOneTransactionPostingTheReagentOnce) {
     lab.exec("insert into BUILD_FILE..TbCoLabReagents (ReagentCode, Reagent) values ('RG-1', 'Glucose Kit')");
-    lab.exec("insert into tbLabExamReagent (ExamCode, ReagentCode, LocationID) values ('PRF', 'RG-1', 'LOC-1')");
-    lab.exec("insert into tbLabReagentItems (ReagentCode, ItemCode, Quantity, Amount) values ('RG-1', 'IT-1', 2, 5)");
+    lab.exec(
+        "insert into tbLabExamReagent (ExamCode, ReagentCode, LocationID) values ('PRF', 'RG-1', 'LOC-1')");
+    lab.exec(
+        "insert into tbLabReagentItems (ReagentCode, ItemCode, Quantity, Amount) values ('RG-1', 'IT-1', 2, "
+        "5)");
     lab.exec("update tbLabExam set WithReagent = 1 where Code = 'PRF'");
     lab.exec("delete from tbLabExamReagent where ExamCode <> 'PRF'");
     signOffAndCloseReport();
@@ -235,8 +251,9 @@ TEST_F(NumericWindow, RowsAndReagentSaveInOneTransactionPostingTheReagentOnce) {
 }
 
 TEST_F(NumericWindow, AFailedRowSaveLeavesNothingAndKeepsTheEntries) {
-    lab.exec("create trigger failRow before insert on tbLabResultNValues when new.ItemId = 'CHO' "
-             "begin select raise(abort, 'row refused'); end");
+    lab.exec(
+        "create trigger failRow before insert on tbLabResultNValues when new.ItemId = 'CHO' "
+        "begin select raise(abort, 'row refused'); end");
     lab.user.answer(ui::App::Title(), ui::vbOK);
     lab.user.onShown("frmWithNormalValues", [](ui::Form& f, User& u) {
         auto& w = static_cast<frmWithNormalValues&>(f);
@@ -267,7 +284,8 @@ TEST_F(NumericWindow, ScreenshotOfAFilledProfile) {
     lab.user.onShown("frmWithNormalValues", [&](ui::Form& f, User&) {
         auto& w = static_cast<frmWithNormalValues&>(f);
         activate(w);
-        for (int r = 1; r <= 3; ++r) typeInCell(w, r, frmWithNormalValues::colSIResult, profileRows[r - 1].typed);
+        for (int r = 1; r <= 3; ++r)
+            typeInCell(w, r, frmWithNormalValues::colSIResult, profileRows[r - 1].typed);
         const QString file = QStringLiteral(QUILLET_BINARY_DIR "/frmWithNormalValues.png");
         EXPECT_TRUE(w.grab().save(file));
         w.Unload();
