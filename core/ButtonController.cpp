@@ -4,8 +4,8 @@
 #include "core/ResultWindowContract.h"
 #include "core/Session.h"
 #include "core/WindowUtilities.h"
+#include "core/frmMedTech.h"
 #include "platform/ui/Constants.h"
-#include "platform/vb/Error.h"
 
 namespace core {
 
@@ -13,16 +13,13 @@ namespace {
 
 void enableSaveButtons(ui::Form& window, bool enabled) { Enable_Buttons(window, enabled); }
 
-SignOffDialog& signOffSlot() {
-    static SignOffDialog dialog;
-    return dialog;
-}
-
+// The shared sign-off dialog, given the request and shown modally.
 void signOff(SavingWindow& w, bool Verify) {
-    w.beforeSignOff(Verify);
-    const SignOffDialog& dialog = signOffSlot();
-    if (!dialog) vb::raise(vb::errCantCreate, QStringLiteral("The sign-off dialog is not available."));
-    dialog(w.shared(), w.shared().RequestInfo.RequestNum);
+    Session& s = w.shared();
+    frmMedTech& dialog = s.frmMedTech();
+    dialog.setRequestNum(s.RequestInfo.RequestNum);
+    w.beforeSignOff(dialog, Verify);
+    dialog.Show(ui::vbModal);
 }
 
 // The last step of every press: the pointer back, and the window unloaded unless it stays open.
@@ -93,7 +90,5 @@ void runButtonController(SavingWindow& window, bool Verify, bool Print) {
         shortForm(window, Verify, Print);
     }
 }
-
-void setSignOffDialog(SignOffDialog dialog) { signOffSlot() = std::move(dialog); }
 
 }  // namespace core

@@ -4,19 +4,14 @@
 //
 // A failed save keeps the window open with what the user entered and its buttons enabled, so
 // the user can retry or leave; the save has already shown its failure message.
-#include <QString>
-#include <functional>
+//
+// The sign-off step shows the session's one frmMedTech, given RequestInfo.RequestNum; the window's
+// beforeSignOff runs between the two.
 
 namespace core {
 
-class Session;
 class SavingWindow;
 
 void runButtonController(SavingWindow& window, bool Verify, bool Print);
-
-// The sign-off step: the shared sign-off dialog given the request number and shown modally.
-using SignOffDialog = std::function<void(Session& session, const QString& RequestNum)>;
-// Sets the sign-off step the controllers use; an empty one restores the default.
-void setSignOffDialog(SignOffDialog dialog);
 
 }  // namespace core

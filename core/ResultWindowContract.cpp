@@ -3,6 +3,7 @@
 #include "core/ButtonController.h"
 #include "core/SaveProtocol.h"
 #include "core/Session.h"
+#include "core/frmMedTech.h"
 #include "platform/vb/Error.h"
 
 namespace core {
@@ -152,6 +153,13 @@ void SavingWindow::cmdPrint_Click() {
 void SavingWindow::cmdSavePrint_Click() {
     ButtonFlags f = profile().savePrint;
     Save_And_Print(f.Verify, f.Print);
+}
+
+void SavingWindow::beforeSignOff(frmMedTech& dialog, bool Verify) {
+    if (profile().family != Family::D) return;
+    // Reaching the controls loads the dialog for the request already given, as showing it would.
+    dialog.control("txtMedTech").setEnabled(Verify);
+    dialog.control("cmdMedTech").setEnabled(Verify);
 }
 
 void SavingWindow::Form_Unload(int& Cancel) {

@@ -11,6 +11,7 @@
 namespace core {
 
 class Save;
+class frmMedTech;
 
 // The controller families. A to D run the full form (D with the numeric window's differences),
 // E the full form without the sign-off's and the viewer's flags, F and G the short form.
@@ -81,8 +82,10 @@ public:
     virtual void postStock(Save& save) { (void)save; }
     // Opens the window's report and shows it.
     virtual void Print_Result() = 0;
-    // The numeric window's differences: before the sign-off, and at the end of every press.
-    virtual void beforeSignOff(bool Verify) { (void)Verify; }
+    // Runs when the sign-off dialog has its request and is about to be shown. Family D lets the
+    // verifier be picked only when the press verifies.
+    virtual void beforeSignOff(frmMedTech& dialog, bool Verify);
+    // The numeric window's difference at the end of every press.
     virtual void afterPress() {}
 
     // The controller, with the two flags of the button pressed.

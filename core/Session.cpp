@@ -1,6 +1,10 @@
 #include "core/Session.h"
 
 #include "core/ConnSettings.h"
+#include "core/frmListMedTech.h"
+#include "core/frmMedTech.h"
+#include "core/frmSearchInstrument.h"
+#include "core/frmSearchPatho.h"
 
 namespace core {
 
@@ -14,6 +18,8 @@ Session*& slot() {
 }  // namespace
 
 Session::Session() { registerWindows(windows); }
+
+Session::~Session() = default;
 
 Session& Session::current() {
     if (!slot()) slot() = new Session;
@@ -34,6 +40,26 @@ ado::Connection& Session::connection() {
 com::ObjectPtr Session::connSettings() {
     if (!ConnSet) ConnSet = std::make_shared<ConnSettings>();
     return ConnSet;
+}
+
+core::frmListMedTech& Session::frmListMedTech() {
+    if (!medTechPicker_) medTechPicker_ = std::make_unique<core::frmListMedTech>(*this);
+    return *medTechPicker_;
+}
+
+core::frmSearchPatho& Session::frmSearchPatho() {
+    if (!pathologistPicker_) pathologistPicker_ = std::make_unique<core::frmSearchPatho>(*this);
+    return *pathologistPicker_;
+}
+
+core::frmSearchInstrument& Session::frmSearchInstrument() {
+    if (!instrumentPicker_) instrumentPicker_ = std::make_unique<core::frmSearchInstrument>(*this);
+    return *instrumentPicker_;
+}
+
+core::frmMedTech& Session::frmMedTech() {
+    if (!signOff_) signOff_ = std::make_unique<core::frmMedTech>(*this, frmListMedTech(), frmSearchPatho());
+    return *signOff_;
 }
 
 }  // namespace core

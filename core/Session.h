@@ -11,11 +11,21 @@
 #include "platform/com/Dispatch.h"
 #include "platform/vb/Date.h"
 
+namespace ui {
+class Form;
+}
+
 namespace core {
+
+class frmListMedTech;
+class frmMedTech;
+class frmSearchInstrument;
+class frmSearchPatho;
 
 class Session {
 public:
     Session();
+    ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -46,7 +56,14 @@ public:
     com::ObjectPtr ExamSearch;  // Harrowen.clslabexams, late bound
     com::ObjectPtr crxReport;   // the open report
 
-    // The single shared window instances.
+    // The single shared window instances. The dialogs are created when first used (the sign-off
+    // dialog with the session's two pickers) and keep their own values from one use to the next.
+    core::frmMedTech& frmMedTech();
+    core::frmListMedTech& frmListMedTech();
+    core::frmSearchPatho& frmSearchPatho();
+    core::frmSearchInstrument& frmSearchInstrument();
+    // Filled by the urinalysis window's code on its first use of the reference-range dialog.
+    std::unique_ptr<ui::Form> frmUrinalysisRefRange;
     std::shared_ptr<ResultWindow> frmTyphidot;
 
     // The result windows this build has, by name.
@@ -56,6 +73,14 @@ public:
     ado::Connection& connection();
     // The shared ConnSettings object, created when first used.
     com::ObjectPtr connSettings();
+
+private:
+    // Declared in the order they may be created; the sign-off dialog, which uses the pickers,
+    // goes first when the session ends.
+    std::unique_ptr<core::frmListMedTech> medTechPicker_;
+    std::unique_ptr<core::frmSearchPatho> pathologistPicker_;
+    std::unique_ptr<core::frmSearchInstrument> instrumentPicker_;
+    std::unique_ptr<core::frmMedTech> signOff_;
 };
 
 inline Session& session() { return Session::current(); }

@@ -98,16 +98,6 @@ frmListMedTech::frmListMedTech(Session& session)
            {.caption = "Displayer Window", .width = 10455, .height = 5880, .borderStyle = 3}, design()),
       session_(session) {}
 
-frmListMedTech& frmListMedTech::shared(Session& session) {
-    static std::unique_ptr<frmListMedTech> instance;
-    static const Session* owner = nullptr;
-    if (!instance || owner != &session) {
-        instance = std::make_unique<frmListMedTech>(session);
-        owner = &session;
-    }
-    return *instance;
-}
-
 void frmListMedTech::Form_Load() {
     picked_ = false;
     // A failing search shows its error and leaves the list empty, so the user can search again.

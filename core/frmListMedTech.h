@@ -16,9 +16,6 @@ class frmListMedTech : public ui::Form {
 public:
     explicit frmListMedTech(Session& session);
 
-    // The shared instance of the session.
-    static frmListMedTech& shared(Session& session);
-
     void setSearchText(const QString& text) { SearchText_ = text; }
     QString MedTech() const { return MedTech_; }
     QString MedTechID() const { return MedTechID_; }

@@ -52,11 +52,6 @@ ui::Design frmMedTech::design() {
                          {.Click = click});
     };
     return {
-        // Finish is made first so that it is first in the tab order and has the focus at each show.
-        {"cmdFinish",
-         ui::Button,
-         {.caption = "&Finish", .left = 4080, .top = 3420, .width = 1275, .height = 375, .tabIndex = 0},
-         {.Click = &W::cmdFinish_Click}},
         {"lblTitle",
          ui::Label,
          {.caption = "MedTech",
@@ -96,6 +91,11 @@ ui::Design frmMedTech::design() {
           .top = 2880,
           .width = 6615,
           .height = 435}},
+        // Finish is first in the tab order, so it has the focus at each show.
+        {"cmdFinish",
+         ui::Button,
+         {.caption = "&Finish", .left = 4080, .top = 3420, .width = 1275, .height = 375, .tabIndex = 0},
+         {.Click = &W::cmdFinish_Click}},
         {"cmdBack",
          ui::Button,
          {.caption = "&Back",
@@ -121,17 +121,6 @@ frmMedTech::frmMedTech(Session& session, frmListMedTech& medTechPicker, frmSearc
       session_(session),
       medTechPicker_(medTechPicker),
       pathologistPicker_(pathologistPicker) {}
-
-frmMedTech& frmMedTech::shared(Session& session) {
-    static std::unique_ptr<frmMedTech> instance;
-    static const Session* owner = nullptr;
-    if (!instance || owner != &session) {
-        instance = std::make_unique<frmMedTech>(session, frmListMedTech::shared(session),
-                                                frmSearchPatho::shared(session));
-        owner = &session;
-    }
-    return *instance;
-}
 
 QString frmMedTech::request() const { return vb::Trim(RequestNum_); }
 

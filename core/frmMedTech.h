@@ -22,9 +22,6 @@ public:
     // and the doctor picker for the pathologist.
     frmMedTech(Session& session, frmListMedTech& medTechPicker, frmSearchPatho& pathologistPicker);
 
-    // The shared instance of the session, with the session's shared pickers.
-    static frmMedTech& shared(Session& session);
-
     // The request to sign off; set it before showing the dialog.
     void setRequestNum(const QString& requestNum) { RequestNum_ = requestNum; }
 

@@ -57,16 +57,6 @@ frmSearchInstrument::frmSearchInstrument(Session& session)
     : Form("frmSearchInstrument", {.caption = "Search Instrument", .width = 8055, .height = 5130}, design()),
       session_(session) {}
 
-frmSearchInstrument& frmSearchInstrument::shared(Session& session) {
-    static std::unique_ptr<frmSearchInstrument> instance;
-    static const Session* owner = nullptr;
-    if (!instance || owner != &session) {
-        instance = std::make_unique<frmSearchInstrument>(session);
-        owner = &session;
-    }
-    return *instance;
-}
-
 void frmSearchInstrument::Form_Load() {
     picked_ = false;
     loadedRows_ = false;

@@ -15,8 +15,6 @@ class frmSearchInstrument : public ui::Form {
 public:
     explicit frmSearchInstrument(Session& session);
 
-    static frmSearchInstrument& shared(Session& session);
-
     QString InstrumentID() const { return InstrumentID_; }
     QString InstrumentName() const { return InstrumentName_; }
     QString ReagentCode() const { return ReagentCode_; }

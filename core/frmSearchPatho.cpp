@@ -60,16 +60,6 @@ frmSearchPatho::frmSearchPatho(Session& session)
            design()),
       session_(session) {}
 
-frmSearchPatho& frmSearchPatho::shared(Session& session) {
-    static std::unique_ptr<frmSearchPatho> instance;
-    static const Session* owner = nullptr;
-    if (!instance || owner != &session) {
-        instance = std::make_unique<frmSearchPatho>(session);
-        owner = &session;
-    }
-    return *instance;
-}
-
 void frmSearchPatho::setIsPathologist(const QString& text) { pathologist_ = vb::CBool(com::Variant(text)); }
 
 void frmSearchPatho::Form_Load() {

@@ -17,8 +17,6 @@ class frmSearchPatho : public ui::Form {
 public:
     explicit frmSearchPatho(Session& session);
 
-    static frmSearchPatho& shared(Session& session);
-
     void setSearchText(const QString& text) { SearchText_ = text; }
     // The text is read as a Boolean: "True" searches pathologists, "False" doctors.
     void setIsPathologist(const QString& text);

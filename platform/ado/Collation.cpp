@@ -18,19 +18,25 @@ bool isAscii(const char* s, int n) {
 
 int foldAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
 
+int full(const char* a, int na, const char* b, int nb) {
+    return QString::fromUtf8(a, na).toCaseFolded().compare(QString::fromUtf8(b, nb).toCaseFolded());
+}
+
+// One pass while both texts are ASCII (every key the component uses); a text with other
+// characters is compared case-folded as a whole. Before the first non-ASCII byte the two ways
+// give the same sign, so the order stays total.
 int compareBytes(const char* a, int na, const char* b, int nb) {
     na = trimmedLength(a, na);
     nb = trimmedLength(b, nb);
-    if (isAscii(a, na) && isAscii(b, nb)) {
-        const int n = na < nb ? na : nb;
-        for (int i = 0; i < n; ++i) {
-            const int d =
-                foldAscii(static_cast<unsigned char>(a[i])) - foldAscii(static_cast<unsigned char>(b[i]));
-            if (d != 0) return d;
-        }
-        return na - nb;
+    const int n = na < nb ? na : nb;
+    int i = 0;
+    for (; i < n; ++i) {
+        const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if ((x | y) >= 0x80) break;
+        if (const int d = foldAscii(x) - foldAscii(y)) return d;
     }
-    return QString::fromUtf8(a, na).toCaseFolded().compare(QString::fromUtf8(b, nb).toCaseFolded());
+    if (i == n && isAscii(a + i, na - i) && isAscii(b + i, nb - i)) return na - nb;
+    return full(a, na, b, nb);
 }
 
 int collate(void*, int na, const void* a, int nb, const void* b) {

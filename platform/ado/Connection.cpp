@@ -18,24 +18,6 @@ struct Connection::Data {
 
 namespace {
 
-[[noreturn]] void raiseAdo(int number, const QString& source) {
-    QString text;
-    switch (number) {
-        case errObjectClosed:
-            text = QStringLiteral("Operation is not allowed when the object is closed.");
-            break;
-        case errObjectOpen:
-            text = QStringLiteral("Operation is not allowed when the object is open.");
-            break;
-        default:
-            text = QStringLiteral(
-                "The connection cannot be used to perform this operation. It is either closed or invalid in "
-                "this "
-                "context.");
-    }
-    throw vb::Error(number, text, source);
-}
-
 QString unquote(const QString& v) {
     if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
         return v.mid(1, v.size() - 2);

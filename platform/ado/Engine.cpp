@@ -339,6 +339,16 @@ StatementShape shapeOf(sqlite3_stmt* st, const QList<ProcedureColumn>* types) {
     return shape;
 }
 
+const StatementShape& currentShape(sqlite3_stmt* st, StatementShape& cached,
+                                   const QList<ProcedureColumn>* types) {
+    const int reprepared = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (cached.reprepared != reprepared) {
+        cached = shapeOf(st, types);
+        cached.reprepared = reprepared;
+    }
+    return cached;
+}
+
 Rows stepAll(sqlite3_stmt* st, const QList<ProcedureColumn>* types) {
     return stepAll(st, shapeOf(st, types));
 }
@@ -524,8 +534,22 @@ const std::vector<sqlite3_stmt*>& Session::prepare(const QString& sql) {
         for (auto& list : cache_)
             for (sqlite3_stmt* st : list) sqlite3_finalize(st);
         cache_.clear();
+        shapes_.clear();
     }
     return *cache_.insert(sql, prepareAll(db_, sql));
+}
+
+// A statement without parameters or rows, prepared once: the savepoint around every procedure
+// call would otherwise be parsed on every call.
+void Session::runCached(const QString& sql) {
+    for (sqlite3_stmt* st : prepare(sql)) {
+        if (sqlite3_step(st) != SQLITE_DONE) {
+            const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+            sqlite3_reset(st);
+            raiseProvider(msg);
+        }
+        sqlite3_reset(st);
+    }
 }
 
 Rows Session::execute(const QString& sql, const QList<com::Variant>& params) {
@@ -548,7 +572,7 @@ Rows Session::execute(const QString& sql, const QList<com::Variant>& params) {
                 }
                 bindValue(st, i, params[next++]);
             }
-            Rows rows = stepAll(st);
+            Rows rows = stepAll(st, currentShape(st, shapes_[st]));
             if (!haveResult && !rows.columns.isEmpty()) {
                 result = std::move(rows);
                 haveResult = true;
@@ -587,7 +611,7 @@ PreparedProcedure& Session::procedure(const QString& calledName) {
         proc->writes = false;
         for (sqlite3_stmt* s : proc->statements) {
             proc->writes = proc->writes || !sqlite3_stmt_readonly(s);
-            proc->shapes.push_back(shapeOf(s, &proc->decl.returns));
+            proc->shapes.emplace_back();
         }
     }
     return **procedures_.insert(key, proc);
@@ -615,7 +639,10 @@ Rows Session::call(const QString& calledName, const QList<com::Variant>& args) {
     // A writing procedure outside BeginTrans is its own transaction; inside one (or when it only
     // reads) it runs in a savepoint, so it takes effect whole or not at all.
     const bool own = proc.writes && !inTransaction();
-    execSql(db_, own ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT quillet_procedure"));
+    static const QString beginText = QStringLiteral("BEGIN IMMEDIATE"), commitText = QStringLiteral("COMMIT"),
+                         savepointText = QStringLiteral("SAVEPOINT quillet_procedure"),
+                         releaseText = QStringLiteral("RELEASE quillet_procedure");
+    runCached(own ? beginText : savepointText);
     Rows result;
     try {
         if (proc.native) {
@@ -644,17 +671,14 @@ Rows Session::call(const QString& calledName, const QList<com::Variant>& args) {
             for (size_t i = 0; i < proc.statements.size(); ++i) {
                 sqlite3_stmt* st = proc.statements[i];
                 bindNamed(st, values);
-                // A schema change may have re-prepared the statement with other columns.
-                StatementShape& shape = proc.shapes[i];
-                if (int(shape.columns.size()) != sqlite3_column_count(st)) shape = shapeOf(st, &decl.returns);
-                Rows rows = stepAll(st, shape);
+                Rows rows = stepAll(st, currentShape(st, proc.shapes[i], &decl.returns));
                 if (!haveResult && !rows.columns.isEmpty()) {
                     result = std::move(rows);
                     haveResult = true;
                 }
             }
         }
-        execSql(db_, own ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE quillet_procedure"));
+        runCached(own ? commitText : releaseText);
     } catch (...) {
         for (sqlite3_stmt* st : proc.statements) {
             sqlite3_reset(st);

@@ -37,7 +37,13 @@ QString integrityCheck(sqlite3* db);
 struct StatementShape {
     QStringList columns;
     std::vector<int> types;
+    int reprepared = -1;  // the statement's re-prepare count when the shape was taken
 };
+
+// `cached` brought up to date: taken again when SQLite has re-prepared the statement since
+// (after a schema change its columns may differ).
+const StatementShape& currentShape(sqlite3_stmt* st, StatementShape& cached,
+                                   const QList<ProcedureColumn>* types = nullptr);
 
 struct PreparedProcedure {
     ProcedureDeclaration decl;
@@ -68,11 +74,13 @@ public:
 
 private:
     const std::vector<sqlite3_stmt*>& prepare(const QString& sql);
+    void runCached(const QString& sql);
     PreparedProcedure& procedure(const QString& calledName);
 
     sqlite3* db_ = nullptr;
     sqlite3* master_ = nullptr;
     QHash<QString, std::vector<sqlite3_stmt*>> cache_;
+    QHash<sqlite3_stmt*, StatementShape> shapes_;                    // of the cached statements
     QHash<QString, std::shared_ptr<PreparedProcedure>> procedures_;  // by lower-cased name
 };
 

@@ -15,33 +15,7 @@ struct Recordset::Data {
 
 namespace {
 
-[[noreturn]] void raise(int number) {
-    QString text;
-    switch (number) {
-        case errNoCurrentRecord:
-            text = QStringLiteral(
-                "Either BOF or EOF is True, or the current record has been deleted. Requested operation "
-                "requires a "
-                "current record.");
-            break;
-        case errItemNotFound:
-            text = QStringLiteral(
-                "Item cannot be found in the collection corresponding to the requested name or ordinal.");
-            break;
-        case errObjectOpen:
-            text = QStringLiteral("Operation is not allowed when the object is open.");
-            break;
-        case errObjectClosed:
-            text = QStringLiteral("Operation is not allowed when the object is closed.");
-            break;
-        default:
-            text = QStringLiteral(
-                "The connection cannot be used to perform this operation. It is either closed or invalid in "
-                "this "
-                "context.");
-    }
-    throw vb::Error(number, text, kSourceRecordset);
-}
+[[noreturn]] void raise(int number) { raiseAdo(number, kSourceRecordset); }
 
 }  // namespace
 

@@ -64,4 +64,8 @@ inline const QString kSourceRecordset = QStringLiteral("ADODB.Recordset");
 inline const QString kSourceCommand = QStringLiteral("ADODB.Command");
 inline const QString kSourceProvider = QStringLiteral("Microsoft OLE DB Provider for SQL Server");
 
+// ADO's own text for one of its error numbers above, and the error raised with it.
+QString adoErrorText(int number);
+[[noreturn]] void raiseAdo(int number, const QString& source);
+
 }  // namespace ado

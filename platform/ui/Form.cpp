@@ -94,6 +94,16 @@ void Form::Load() {
 
 void Form::build() {
     for (const Entry& entry : design_) add(entry, entry.index);
+    // Tab indices stay unique, as the runtime keeps them: every control takes the next one as it is
+    // made, then each design tab index, the lowest first, moves its control there and renumbers
+    // the others.
+    std::vector<Control*> placed;
+    for (auto& c : controls_)
+        if (c->design().props.tabIndex >= 0) placed.push_back(c.get());
+    std::stable_sort(placed.begin(), placed.end(), [](Control* a, Control* b) {
+        return a->design().props.tabIndex < b->design().props.tabIndex;
+    });
+    for (Control* c : placed) placeInTabOrder(*c, c->design().props.tabIndex);
     applyTabOrder();
 }
 
@@ -102,7 +112,7 @@ Control& Form::add(const Entry& entry, int index) {
     if (byName_.contains(full)) vb::raise(360, "Object already loaded");
     std::unique_ptr<Control> c = entry.kind->make(containerFor(entry.props), entry.props);
     c->attach(*this, entry, index);
-    c->tabIndex_ = entry.props.tabIndex >= 0 ? entry.props.tabIndex : static_cast<int>(controls_.size());
+    c->tabIndex_ = static_cast<int>(controls_.size());
     Control& ref = *c;
     byName_.insert(full, c.get());
     byWidget_.insert(c->widget(), c.get());
@@ -135,6 +145,11 @@ void Form::applyTabOrder() {
 }
 
 void Form::moveInTabOrder(Control& control, int index) {
+    placeInTabOrder(control, index);
+    applyTabOrder();
+}
+
+void Form::placeInTabOrder(Control& control, int index) {
     std::vector<Control*> order;
     for (auto& c : controls_)
         if (c.get() != &control) order.push_back(c.get());
@@ -143,7 +158,6 @@ void Form::moveInTabOrder(Control& control, int index) {
     const auto at = std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(order.size()));
     order.insert(order.begin() + at, &control);
     for (size_t i = 0; i < order.size(); ++i) order[i]->tabIndex_ = static_cast<int>(i);
-    applyTabOrder();
 }
 
 void Form::tearDown() {

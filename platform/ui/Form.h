@@ -122,6 +122,7 @@ private:
     void applyTabOrder();
     // Puts the control at `index` of the tab order and renumbers the others, as the runtime does.
     void moveInTabOrder(Control& control, int index);
+    void placeInTabOrder(Control& control, int index);  // the same, without applying the order
     void applyGeometry();
     void applyWindowFlags();
     QWidget* containerFor(const Props& props);

@@ -40,3 +40,8 @@ insert into tbcolabvalues (Code, FormType, ValueType) values
 insert into TbCoLabProfileExams (ProfileID, ExamID, SortOrder) values
     ('CHEM', 'FBS', 1), ('CHEM', 'CREA', 2), ('CHEM', 'BUA', 3),
     ('CBC', 'WBC', 1), ('CBC', 'RBC', 2), ('CBC', 'HCT', 3), ('CBC', 'PLT', 4);
+
+-- Reagent use: the machines the reagents run on.
+update TbCoLabReagents set MachineCode = 'COBAS-C311' where ReagentCode in ('RG-GLU', 'RG-CREA');
+update TbCoLabReagents set MachineCode = 'CA-600' where ReagentCode in ('RG-APTT', 'RG-CACL');
+update TbCoLabReagents set MachineCode = 'URISYS-1100' where ReagentCode = 'RG-UA';

@@ -223,6 +223,20 @@ insert into tbLabInterpretation (ExamCode, SortOrder, Interpretation) values
     ('FBS', 1, 'Hemolyzed sample, please repeat'),
     ('FBS', 2, 'Above linearity, diluted 1:2'),
     ('CREA', 1, 'Lipemic sample');
-insert into tbLabReagentItems (ReagentCode, ItemCode, ItemName, Unit, Quantity, Amount, MachineCode, Suppliername) values
-    ('RG-GLU', 'INV-GLU-R1', 'Glucose GOD-PAP R1 (per test)', 'test', 1, 12.5, 'C311', 'Roche Diagnostics'),
-    ('RG-CREA', 'INV-CREA-R1', 'Creatinine Jaffe R1 (per test)', 'test', 1, 9.75, 'C311', 'Roche Diagnostics');
+
+-- The blood chemistry panel's reagent: the glucose kit, one test per panel.
+insert into tbLabExamReagent (ExamCode, ReagentCode, LocationID, Quantity) values ('CHEM', 'RG-GLU', 'LAB-CHEM', 1);
+update tbLabExam set WithReagent = 1 where Code = 'CHEM';
+
+-- Reagent use: the items each examination's reagents take for one test.
+insert into tbLabReagentItem (ExamCode, ReagentCode, ItemCode, Quantity) values
+    ('APTT', 'RG-APTT', 'RG-APTT', 0.1),
+    ('APTT', 'RG-APTT', 'CUV-CA600', 1),
+    ('APTT', 'RG-CACL', 'RG-CACL', 0.1),
+    ('APTT', 'RG-CACL', 'CUV-CA600', 1),
+    ('UA', 'RG-UA', 'RG-UA', 1),
+    ('UA', 'RG-UA', 'TUBE-URINE', 1),
+    ('HBSAG', 'RG-HBSAG', 'RG-HBSAG', 1),
+    ('FBS', 'RG-GLU', 'RG-GLU', 1),
+    ('CREA', 'RG-CREA', 'RG-CREA', 1),
+    ('CHEM', 'RG-GLU', 'RG-GLU', 1);

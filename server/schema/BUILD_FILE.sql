@@ -53,3 +53,6 @@ create table tbUserLog (
     LogDate      datetime not null
 );
 create index ixUserLogEmployee on tbUserLog (EmployeeCode, LogDate);
+
+-- Reagent use: the code of the machine a reagent runs on.
+alter table TbCoLabReagents add column MachineCode text collate SQLSERVER not null default '';

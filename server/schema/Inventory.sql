@@ -26,3 +26,12 @@ create table tbItemStock (
     OnHand     real not null default 0,
     primary key (ItemCode, LocationID)
 );
+
+-- Reagent use: the inventory's items with their unit, unit price and supplier.
+create table tbItem (
+    ItemCode     text collate SQLSERVER not null primary key,
+    ItemName     text collate SQLSERVER not null,
+    Unit         text collate SQLSERVER not null default '',
+    Price        real,
+    SupplierName text collate SQLSERVER not null default ''
+);

@@ -285,15 +285,13 @@ create table tbLabInterpretation (
     primary key (ExamCode, Interpretation)
 );
 
--- The inventory items one use of a reagent takes, with their price and the machine it runs on.
-create table tbLabReagentItems (
-    ReagentCode  text collate SQLSERVER not null,
-    ItemCode     text collate SQLSERVER not null,
-    ItemName     text collate SQLSERVER not null default '',
-    Unit         text collate SQLSERVER not null default '',
-    Quantity     real,
-    Amount       real,
-    MachineCode  text collate SQLSERVER not null default '',
-    Suppliername text collate SQLSERVER not null default '',
-    primary key (ReagentCode, ItemCode)
+-- Reagent use: the inventory items a reagent takes for one test of an examination (a NULL
+-- quantity is one the laboratory has not given).
+create table tbLabReagentItem (
+    ExamCode    text collate SQLSERVER not null references tbLabExam (Code),
+    ReagentCode text collate SQLSERVER not null,
+    ItemCode    text collate SQLSERVER not null,
+    Quantity    real,
+    primary key (ExamCode, ReagentCode, ItemCode)
 );
+create index ixLabReagentItemReagent on tbLabReagentItem (ReagentCode, ExamCode);

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh server and session for the contract's tests, a small result window per family
-// (declared with its design table), a stand-in for the sign-off dialog, and the statement trace
-// read back as short tokens.
+// (declared with its design table), and the statement trace read back as short tokens. The
+// controller shows the session's real sign-off dialog.
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -23,20 +23,40 @@
 
 namespace contract {
 
-// The trace as tokens: check, log, edit, own, verify, stock, hema, begin, commit, rollback.
+// The sign-off dialog's own statements: its two loading procedures, the pathologist's name, and
+// its save in a transaction of its own.
+inline bool isSignOffStatement(const ado::TraceEntry& e) {
+    const QString name = ado::procedureBaseName(e.text);
+    return name == "Lab_GetSelectedMedtech" || name == "Lab_GetDefaultPatho" || name == "Lab_UpdateMedTech" ||
+           e.text.contains("tbCoDoctor", Qt::CaseInsensitive);
+}
+
+// The trace as tokens: check, log, edit, own, verify, stock, hema, begin, commit, rollback. The
+// sign-off dialog's statements are left out (signOffRequests tells what it was given).
 inline QString tokens(const ado::Trace& trace) {
     QStringList out;
-    for (const ado::TraceEntry& e : trace.entries()) {
+    bool inSignOffSave = false;
+    const auto& entries = trace.entries();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const ado::TraceEntry& e = entries[i];
         using K = ado::TraceEntry::Kind;
+        if (isSignOffStatement(e)) {
+            inSignOffSave = ado::procedureBaseName(e.text) == "Lab_UpdateMedTech";
+            continue;
+        }
         switch (e.kind) {
             case K::BeginTrans:
+                // The sign-off's save opens its own transaction.
+                if (i + 1 < entries.size() && isSignOffStatement(entries[i + 1])) break;
                 out << "begin";
                 break;
             case K::CommitTrans:
-                out << "commit";
-                break;
             case K::RollbackTrans:
-                out << "rollback";
+                if (inSignOffSave) {
+                    inSignOffSave = false;
+                    break;
+                }
+                out << (e.kind == K::CommitTrans ? "commit" : "rollback");
                 break;
             case K::Sql:
                 if (e.text == core::statements::logbookCheck) {
@@ -66,6 +86,14 @@ inline QString tokens(const ado::Trace& trace) {
         }
     }
     return out.join(' ');
+}
+
+// The request numbers the sign-off dialog loaded its saved sign-off for, one per showing.
+inline QStringList signOffRequests(const ado::Trace& trace) {
+    QStringList out;
+    for (const ado::TraceEntry& e : trace.entries())
+        if (ado::procedureBaseName(e.text) == "Lab_GetSelectedMedtech") out << e.parameters.at(0).toText();
+    return out;
 }
 
 // A result window with the shape every family shares; its name chooses its profile.
@@ -159,31 +187,8 @@ public:
     QString ownDateTime;
 };
 
-// The sign-off dialog as the controller sees it: Finish closes it, Back sets the two flags.
-class SignOffStandIn : public ui::Form {
-public:
-    explicit SignOffStandIn(core::Session& s)
-        : Form("frmMedTech", {.caption = " ", .width = 4000, .height = 2000, .controlBox = false},
-               {{"cmdFinish",
-                 ui::Button,
-                 {.caption = "&Finish", .left = 120, .top = 120, .width = 1200, .height = 375},
-                 {.Click = &SignOffStandIn::cmdFinish_Click}},
-                {"cmdBack",
-                 ui::Button,
-                 {.caption = "&Back", .left = 1400, .top = 120, .width = 1200, .height = 375, .cancel = true},
-                 {.Click = &SignOffStandIn::cmdBack_Click}}}),
-          session(s) {}
-    void cmdFinish_Click() { Unload(); }
-    void cmdBack_Click() {
-        session.WindowFlags.MedTechCancelled = true;
-        session.WindowFlags.ViewerEditPressed = true;
-        Unload();
-    }
-    core::Session& session;
-    QString RequestNum;
-};
-
-// A scripted user that also notes what the server had been sent when each message box came up.
+// A scripted user that also notes what the server had been sent when each message box came up
+// and when the sign-off dialog was shown.
 class TracingUser : public User {
 public:
     explicit TracingUser(const ado::Trace& trace) : trace_(trace) {}
@@ -191,7 +196,12 @@ public:
         tokensAtMessage << tokens(trace_);
         return User::messageBox(box);
     }
+    void showModal(ui::Form& form) override {
+        if (form.Name() == "frmMedTech") tokensAtSignOff << tokens(trace_);
+        User::showModal(form);
+    }
     QStringList tokensAtMessage;
+    QStringList tokensAtSignOff;
 
 private:
     const ado::Trace& trace_;
@@ -199,21 +209,22 @@ private:
 
 class ContractTest : public ::testing::Test {
 protected:
-    ContractTest() : session(core::Session::renew()), signOffDialog(session) {}
+    ContractTest() : session(core::Session::renew()) {}
 
     void SetUp() override {
         registerTestProcedures();
         server.addRequest({.requestNum = "R100", .examCode = "APTT", .formType = "H", .valueType = "0"});
+        // The section's head is the request's default pathologist, so Finish in the sign-off
+        // dialog saves at once.
+        server.exec("insert into tbLabSection (SectionID, LabSection) values ('CHE', 'Chemistry')");
+        server.exec(
+            "insert into BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName, middlename, Title, "
+            "Pathologist) values ('P1', 'De Leon', 'Teresa', 'Manalo', 'MD', 1)");
+        server.exec("insert into tbLabSectionHead (SectionID, DoctorID) values ('CHE', 'P1')");
         session.connection().Open(server.connectionString());
         session.RequestInfo.RequestNum = "R100";
         session.HostSettings.EmployeeCode = "E01";
-        core::setSignOffDialog([this](core::Session&, const QString& requestNum) {
-            signOffDialog.RequestNum = requestNum;
-            tokensAtSignOff << tokens(trace);
-            signOffDialog.Show(ui::vbModal);
-        });
     }
-    void TearDown() override { core::setSignOffDialog({}); }
 
     // The window's own statement (a NOT NULL violation for the sample number "FAIL") and the
     // stock posting, as native procedures of the test server.
@@ -283,8 +294,7 @@ protected:
     core::Session& session;
     ado::Trace trace;
     TracingUser user{trace};
-    SignOffStandIn signOffDialog;
-    QStringList tokensAtSignOff;
+    QStringList& tokensAtSignOff = user.tokensAtSignOff;
 };
 
 }  // namespace contract

@@ -4,6 +4,7 @@
 
 using contract::ContractTest;
 using contract::tokens;
+using contract::TracingUser;
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST_P(EveryFamily, PressSendsTheSaveInOneTransactionThenSignsOffPrintsAndCloses
     EXPECT_EQ(tokens(trace), c.sequence);
     EXPECT_EQ(w->printed, c.printed);
     EXPECT_EQ(tokensAtSignOff, QStringList{c.sequence}) << "signed off once, after the commit";
-    EXPECT_EQ(signOffDialog.RequestNum, "R100");
+    EXPECT_EQ(contract::signOffRequests(trace), QStringList{"R100"});
     EXPECT_FALSE(out.open);
     const bool verified = QString(c.sequence).contains("verify");
     EXPECT_EQ(server.value("select count(*) from tbLabLogbook where RequestNum = 'R100' and Verified = 1"),
@@ -138,5 +139,44 @@ std::string caseName(const ::testing::TestParamInfo<PressCase>& info) {
 void PrintTo(const PressCase& c, std::ostream* os) { *os << c.window << ' ' << c.button; }
 
 INSTANTIATE_TEST_SUITE_P(Contract, EveryFamily, ::testing::ValuesIn(pressCases), caseName);
+
+}  // namespace
+
+namespace {
+
+// The numeric window lets the verifier be picked in the sign-off only when the press verifies;
+// every other family leaves the dialog's controls as designed.
+TEST_F(ContractTest, SignOffVerifierIsEnabledOnlyForAVerifyingPressOfTheNumericWindow) {
+    struct Case {
+        const char* window;
+        const char* button;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"frmWithNormalValues", "cmdVerify", true},
+        {"frmWithNormalValues", "cmdSave", false},
+        {"frmWithNormalValues", "cmdPrint", true},
+        {"frmAPTT", "cmdSave", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(c.window, c.button).toStdString());
+        TracingUser local(trace);
+        auto w = makeWindow(c.window);
+        bool medTech = !c.enabled, button = !c.enabled;
+        local.onShown(c.window, [&](ui::Form& f, User& u) {
+            u.press(f.control(c.button));
+            if (f.isVisible()) u.press(f.control("cmdExam(1)"));
+        });
+        local.onShown("frmMedTech", [&](ui::Form& d, User& u) {
+            medTech = d.control("txtMedTech").Enabled();
+            button = d.control("cmdMedTech").Enabled();
+            u.press(d.control("cmdFinish"));
+        });
+        w->Show(ui::vbModal);
+        EXPECT_EQ(medTech, c.enabled);
+        EXPECT_EQ(button, c.enabled);
+        EXPECT_TRUE(local.unexpected().empty()) << local.unexpected().join('\n').toStdString();
+    }
+}
 
 }  // namespace

@@ -283,6 +283,46 @@ TEST_F(ViewerTest, ViewerVerifiedOnlyWhenGivenWithVerification) {
     }
 }
 
+TEST_F(ViewerTest, VerifyThenPrintSendsTheStatementEachTime) {
+    seedSample(QStringLiteral("R-1001"), true);
+    openSample(QStringLiteral("R-1001"));
+    lab.user.answer(kTitle, ui::vbOK);
+    lab.user.onShown<frmReportViewer>([](frmReportViewer& v, User& u) {
+        u.press(v.control("cmdRelease"));
+        u.key(v.control("cmdverifyPrint"), Qt::Key_Space);
+    });
+    show();
+    EXPECT_EQ(verification().count(QStringLiteral("laboratory..LAB_Save_VerifyResults")), 2);
+    EXPECT_EQ(verification().count(QStringLiteral("CommitTrans")), 2);
+    EXPECT_EQ(int(spooled().size()), 1);
+}
+
+TEST_F(ViewerTest, GroupTreeAndDirectPrintFlagsLeaveTheDisplayAlone) {
+    struct Case {
+        bool groupTree, directPrint;
+    } cases[] = {{false, false}, {true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.groupTree);
+        seedSample(c.groupTree ? QStringLiteral("R-6002") : QStringLiteral("R-6001"), true);
+        openSample(lab.session.RequestInfo.RequestNum);
+        frmReportViewer v(lab.session);
+        v.setShowGroupTree(c.groupTree);
+        v.setCaption(QStringLiteral("Glucose"));
+        v.setDirectPrint(c.directPrint);
+        int pages = 0;
+        bool tree = true;
+        lab.user.onShown<frmReportViewer>([&](frmReportViewer& w, User& u) {
+            pages = w.crViewer1().pageCount();
+            tree = w.crViewer1().DisplayGroupTree() || w.crViewer1().EnableGroupTree();
+            u.key(w, Qt::Key_Escape);
+        });
+        v.Show(ui::vbModal);
+        EXPECT_EQ(pages, 1);
+        EXPECT_FALSE(tree);
+        EXPECT_TRUE(spooled().isEmpty());
+    }
+}
+
 TEST_F(ViewerTest, DesignMaximisedWithItsFourButtons) {
     seedSample(QStringLiteral("R-1001"), true);
     openSample(QStringLiteral("R-1001"));

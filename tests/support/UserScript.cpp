@@ -67,6 +67,15 @@ QPoint clickPoint(QWidget* w) {
     return w->rect().center();
 }
 
+// The offscreen platform has no window manager: nothing activates a window when the user would
+// turn to it, nor gives the activation back when a window above it closes, and keys and clicks
+// reach only the active window's focus. The scripted user activates the window it acts in.
+void activate(QWidget& window) {
+    if (QApplication::activeWindow() == &window) return;
+    window.activateWindow();
+    (void)QTest::qWaitForWindowActive(&window, 1000);
+}
+
 QWindow* windowOf(ui::Form& form) {
     if (!form.isVisible()) return nullptr;
     return form.windowHandle();
@@ -147,6 +156,9 @@ void User::focus(ui::Control& control) {
 void User::type(ui::Control& control, const QString& text) {
     focus(control);
     if (!control.hasFocus()) return;  // the guard kept the focus elsewhere
+    // The text goes at the end, also in a field that had the focus with its text selected.
+    if (auto* edit = qobject_cast<QLineEdit*>(control.focusWidget())) edit->end(false);
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(control.focusWidget())) edit->moveCursor(QTextCursor::End);
     QWindow* window = windowOf(control.form());
     for (QChar c : text) {
         QTest::keyClick(window, c.toLatin1());
@@ -206,6 +218,7 @@ void User::showModal(ui::Form& form) {
         steps_.erase(it);
         QTimer::singleShot(0, &form, [this, guard, step] {
             if (!guard || !guard->isVisible()) return;
+            activate(*guard);  // the user turns to the window as it comes up
             try {
                 step(*guard, *this);
             } catch (const vb::Error& e) {
@@ -228,11 +241,11 @@ void User::showModal(ui::Form& form) {
     watchdog.start(watchdogMs_);
     QPointer<QWidget> before = QApplication::activeWindow();
     form.exec();
-    // The window manager gives the activation back to the window that had it.
-    if (before && before->isVisible()) {
-        before->activateWindow();
-        settle();
-    }
+    // As a window manager does, the activation goes back to the window that had it, or else to
+    // the modal window now on top.
+    QWidget* back = before && before->isVisible() ? before.data() : QApplication::activeModalWidget();
+    if (back) activate(*back);
+    settle();
 }
 
 void User::setPointer(QWidget& widget, int pointer) {

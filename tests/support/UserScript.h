@@ -4,6 +4,8 @@
 // loop when it is shown; message boxes are recorded and answered from the script. A window or
 // message box the script does not expect fails the test at once, naming its title and text, and
 // is closed; a window still open after the watchdog's time is failed and closed the same way.
+// As a window manager would, the script activates each window before its step runs and gives the
+// activation back to the window below when a nested one closes, so the user can go on there.
 //
 //   User user;
 //   user.onShown("frmMedTech", [](ui::Form& d, User& u) { u.press(d.control("cmdFinish")); });

@@ -40,7 +40,9 @@ protected:
         trace_ = std::make_unique<ado::Trace>();  // what the dialogs send, from here on
     }
     ~DialogTest() override {
-        if (session.connection().State() == ado::adStateOpen) session.connection().Close();
+        // The session in use: a test may have renewed it.
+        core::Session& current = core::session();
+        if (current.connection().State() == ado::adStateOpen) current.connection().Close();
     }
 
     static QString text(ui::Form& form, const QString& name) {

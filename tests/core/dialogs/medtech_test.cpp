@@ -151,9 +151,10 @@ TEST_F(SignOff, EnterInTheVerifierBoxPicksAndFinishSavesThePick) {
         u.type(w.control("txtMedTech"), "Rey");
         u.key(w.control("txtMedTech"), Qt::Key_Return);
         EXPECT_EQ(text(w, "txtMedTech"), "Reyna, Ana Lim");
+        u.type(w.control("txtDepartment"), "ER");  // the user goes on in the dialog after the pick
         u.press(w.control("cmdFinish"));
     });
-    EXPECT_EQ(savedSignOff("R100"), "MT3|P1|E-77|");
+    EXPECT_EQ(savedSignOff("R100"), "MT3|P1|E-77|ER");
     EXPECT_EQ(expectClean(), "");
 }
 
@@ -281,6 +282,7 @@ TEST_F(SignOff, DepartmentListFillsTheBox) {
 
 TEST_F(SignOff, TheSharedInstanceShowsItsDesignStateTheSecondTime) {
     show("R300", [](ui::Form& w, User& u) {
+        EXPECT_TRUE(w.control("cmdFinish").hasFocus());
         EXPECT_EQ(w.Caption(), " ");
         EXPECT_EQ(w.control<controls::Label>("lblTitle").Caption(), "MedTech");
         u.type(w.control("txtDepartment"), "Ward 3");
@@ -295,6 +297,7 @@ TEST_F(SignOff, TheSharedInstanceShowsItsDesignStateTheSecondTime) {
     });
     dialog.Show();
     show("R300", [](ui::Form& w, User& u) {
+        EXPECT_TRUE(w.control("cmdFinish").hasFocus());
         EXPECT_EQ(text(w, "txtDepartment"), "");
         EXPECT_TRUE(w.control("txtMedTech").Enabled());
         EXPECT_TRUE(w.control("cmdMedTech").Enabled());

@@ -28,6 +28,13 @@ TEST(Dialect, AdHocStatementsBecomeSqlite) {
          "select * from main.tblablogbook where requestnum = ?"},
         {"select top 1 * from Laboratory..tblabinstrumentdlHemaresult where requestnum = ?",
          "select * from main.tblabinstrumentdlHemaresult where requestnum = ? LIMIT 1"},
+        {"SELECT * FROM Laboratory..tbLabLogbook WHERE RequestNum = ?",
+         "SELECT * FROM main.tbLabLogbook WHERE RequestNum = ?"},
+        {"select top 1 requestnum from Laboratory..tblabinstrumentdlHemaresult where requestnum = ?",
+         "select requestnum from main.tblabinstrumentdlHemaresult where requestnum = ? LIMIT 1"},
+        // The sign-off's pathologist name.
+        {"SELECT FirstName, middlename, LastName FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ?",
+         "SELECT FirstName, middlename, LastName FROM BUILD_FILE.tbCoDoctor WHERE DoctorID = ?"},
         // Joins over the other databases keep their names.
         {"select a.*, b.ExamName from Laboratory..tblablogbook a left join Build_file..tbcolabexam b "
          "on b.labexamId = a.LabexamId",

@@ -7,20 +7,14 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Information.h"
+#include "support/VbErrors.h"
 
 using com::Variant;
 using com::VarType;
 
 namespace {
 
-int errorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 const vb::Date kDate = vb::Date::fromParts(2024, 1, 5, 15, 20);
 

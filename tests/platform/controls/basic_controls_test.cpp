@@ -278,7 +278,8 @@ TEST(CommandButton, MembersAndPressing) {
         u.key(f, Qt::Key_Escape);      // the Cancel button
     });
     w.Show();
-    EXPECT_EQ(w.log, QStringList({"GotFocus", "cmdSave_Click", "chkRush_Click 1"}));
+    // The name box has the focus from the show, and loses it to the button before its Click.
+    EXPECT_EQ(w.log, QStringList({"GotFocus", "LostFocus", "cmdSave_Click", "chkRush_Click 1"}));
     auto& save = w.control<CommandButton>("cmdSave");
     auto& print = w.control<CommandButton>("cmdPrint");
     EXPECT_EQ(save.Caption(), "&Save");

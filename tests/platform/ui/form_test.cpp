@@ -508,3 +508,111 @@ TEST(Form, ShowingAWindowThatUnloadsItselfInFormLoadRaises) {
     }
     EXPECT_TRUE(user.windowsShown().isEmpty());
 }
+
+// The focus at each show goes to the control with the lowest TabIndex that can take it: visible,
+// enabled, a tab stop. A design tab index places its control even when it is made after others.
+class frmTabs : public Form {
+public:
+    frmTabs()
+        : Form("frmTabs", {.caption = "Tabs", .width = 5000, .height = 3000},
+               {{"lblName", ui::Label, {.caption = "&Name", .width = 1000}},
+                {"txtName", ui::TextBox, {.left = 1200, .width = 1500}},
+                {"fraMore", ui::Frame, {.top = 500, .width = 4000, .height = 1200}},
+                {"txtMore", ui::TextBox, {.left = 120, .top = 240, .width = 1500, .container = "fraMore"}},
+                {"cmdGo", ui::Button, {.caption = "&Go", .top = 2000, .tabIndex = 0}},
+                {"cmdBack", ui::Button, {.caption = "&Back", .left = 1500, .top = 2000, .tabIndex = 1}}}) {}
+};
+
+struct FirstFocusCase {
+    const char* what;
+    std::function<void(Form&)> before;  // what the code changed before showing the window
+    const char* focused;
+};
+
+void PrintTo(const FirstFocusCase& c, std::ostream* os) { *os << c.what; }
+
+class FirstFocus : public ::testing::TestWithParam<FirstFocusCase> {};
+
+TEST_P(FirstFocus, GoesToTheLowestTabIndexThatCanTakeIt) {
+    const FirstFocusCase& c = GetParam();
+    frmTabs w;
+    User user;
+    for (int show = 0; show < 2; ++show) {  // a shared window, shown again
+        SCOPED_TRACE(show);
+        QString focused;
+        user.onShown("frmTabs", [&](Form& f, User&) {
+            focused = f.ActiveControl() ? f.ActiveControl()->fullName() : "none";
+            EXPECT_TRUE(f.control(c.focused).hasFocus());
+            f.Unload();
+        });
+        c.before(w);
+        w.Show();
+        EXPECT_EQ(focused, c.focused);
+    }
+    EXPECT_TRUE(user.unexpected().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, FirstFocus,
+    ::testing::Values(
+        FirstFocusCase{"DesignTabIndexOfAControlMadeLast", [](Form&) {}, "cmdGo"},
+        FirstFocusCase{"DisabledSkipped", [](Form& f) { f.control("cmdGo").setEnabled(false); }, "cmdBack"},
+        FirstFocusCase{"HiddenAndNoTabStopSkipped",
+                       [](Form& f) {
+                           f.control("cmdGo").setVisible(false);
+                           f.control("cmdBack").setTabStop(false);
+                       },
+                       "txtName"},
+        FirstFocusCase{"TabIndexSetByCode", [](Form& f) { f.control("txtMore").setTabIndex(0); }, "txtMore"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(Form, DesignTabIndicesAreMadeUniqueAsTheRuntimeKeepsThem) {
+    frmTabs w;
+    w.Load();
+    QStringList order;
+    for (ui::Control* c : w.controls()) order << QString("%1=%2").arg(c->fullName()).arg(c->TabIndex());
+    EXPECT_EQ(order,
+              QStringList({"lblName=2", "txtName=3", "fraMore=4", "txtMore=5", "cmdGo=0", "cmdBack=1"}));
+    User user;
+    user.onShown("frmTabs", [](Form& f, User& u) {
+        u.key(f, Qt::Key_Tab);
+        EXPECT_TRUE(f.control("cmdBack").hasFocus());
+        u.key(f, Qt::Key_Tab);
+        EXPECT_TRUE(f.control("txtName").hasFocus());
+        f.Unload();
+    });
+    w.Show();
+}
+
+// After a nested dialog has closed, the user goes on typing and moving the focus in the window
+// that opened it, whichever way the dialog was closed.
+TEST(UserScript, GoesOnInTheWindowAfterANestedDialogCloses) {
+    for (const bool byCloseBox : {false, true}) {
+        SCOPED_TRACE(byCloseBox);
+        frmPicker picker;
+        frmOpener w(picker);
+        User user;
+        QString typed;
+        bool exitFocused = false;
+        user.onShown("frmPicker", [byCloseBox](Form& p, User& u) {
+            if (byCloseBox) {
+                p.close();
+            } else {
+                u.press(p.control("cmdOK"));
+            }
+        });
+        user.onShown("frmOpener", [&](Form& f, User& u) {
+            u.press(f.control("cmdPick"));  // the very first action: the picker comes up at once
+            u.type(f.control("txtAccNum"), "S-1");
+            typed = text(f, "txtAccNum").Text();
+            u.focus(f.control("cmdExam"));  // no Validate: Exit does not cause it
+            exitFocused = f.control("cmdExam").hasFocus();
+            u.press(f.control("cmdExam"));
+        });
+        w.Show();
+        EXPECT_EQ(typed, "S-1");
+        EXPECT_TRUE(exitFocused);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_TRUE(user.unexpected().empty());
+    }
+}

@@ -5,20 +5,13 @@
 #include <functional>
 
 #include "platform/vb/Error.h"
+#include "support/VbErrors.h"
 
 using com::Variant;
 
 namespace {
 
-// The VB error number a call raises, 0 when it raises none.
-int errorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 // Sets the workstation's settings for one test and restores United States English after it.
 class ScopedLocale {

@@ -5,19 +5,11 @@
 #include <functional>
 
 #include "platform/vb/Error.h"
+#include "support/VbErrors.h"
 
 using vb::Date;
 
-namespace {
-int errorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
-}  // namespace
+using testsupport::errorOf;
 
 TEST(VbDate, SerialsAndTheirParts) {
     struct Case {

@@ -5,17 +5,9 @@
 #include <functional>
 
 #include "platform/vb/Error.h"
+#include "support/VbErrors.h"
 
-namespace {
-int errorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
-}  // namespace
+using testsupport::errorOf;
 
 TEST(VbStrings, TrimAndCase) {
     EXPECT_EQ(vb::Trim("  a b  "), "a b");

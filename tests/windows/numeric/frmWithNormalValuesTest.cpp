@@ -229,8 +229,9 @@ TEST_F(NumericWindow, RowsAndReagentSaveInOneTransactionPostingTheReagentOnce) {
     lab.exec(
         "insert into tbLabExamReagent (ExamCode, ReagentCode, LocationID) values ('PRF', 'RG-1', 'LOC-1')");
     lab.exec(
-        "insert into tbLabReagentItems (ReagentCode, ItemCode, Quantity, Amount) values ('RG-1', 'IT-1', 2, "
-        "5)");
+        "insert into tbLabReagentItem (ExamCode, ReagentCode, ItemCode, Quantity) values ('PRF', 'RG-1', "
+        "'IT-1', 2)");
+    lab.exec("insert into Inventory..tbItem (ItemCode, ItemName, Unit, Price) values ('IT-1', 'Kit', 'pc', 5)");
     lab.exec("update tbLabExam set WithReagent = 1 where Code = 'PRF'");
     lab.exec("delete from tbLabExamReagent where ExamCode <> 'PRF'");
     signOffAndCloseReport();

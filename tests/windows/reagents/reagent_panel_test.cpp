@@ -1,0 +1,231 @@
+// The reagent panel in a small host window: what it shows at load, after the charged check and
+// after a pick, and what the item grid holds.
+#include "ReagentFixture.h"
+#include "platform/ui/Runtime.h"
+
+using reagenttest::ReagentTest;
+
+namespace {
+
+const QString kMoreThanOne = "Exam has more than one Item/Reagent!";
+
+TEST_F(ReagentTest, LoadShowsTheChargedReagentOrListsTheExaminationsReagents) {
+    struct Case {
+        const char* name;
+        QStringList charged;       // reagents already on the request's stock card
+        QStringList examReagents;  // reagents of the examination beyond RG-A
+        bool noExamReagents;       // the examination has none in the inventory
+        QString text;              // the combo's text afterwards
+        QStringList list;
+        bool message;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"never charged, one reagent", {}, {}, false, "", {"Actin FS"}, false, true},
+        {"never charged, two reagents",
+         {},
+         {"RG-B"},
+         false,
+         "",
+         {"Actin FS", "Calcium chloride"},
+         true,
+         true},
+        {"charged once", {"RG-B"}, {}, false, "CA-600 CaCl2", {}, false, true},
+        {"charged twice", {"RG-A", "RG-B"}, {}, false, "", {"Actin FS"}, false, true},
+        {"no reagent in the inventory", {}, {}, true, "", {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.exec("delete from Inventory..tbStockCard");
+        server.exec("delete from tbLabExamReagent where ReagentCode <> 'RG-A'");
+        server.exec(
+            "insert or ignore into tbLabExamReagent (ExamCode, ReagentCode, LocationID) "
+            "values ('APTT', 'RG-A', 'LOC-H')");
+        if (c.noExamReagents) server.exec("delete from tbLabExamReagent");
+        for (const QString& code : c.examReagents)
+            server.exec(
+                "insert into tbLabExamReagent (ExamCode, ReagentCode, LocationID) values ('APTT', ?, 'L')",
+                {code});
+        for (const QString& code : c.charged) charge(code);
+        User local;
+        if (c.message) local.answer(ui::App::Title(), ui::vbOK);
+        auto w = makeHost();
+
+        w->Load_Reagents();
+
+        controls::ComboBox& combo = w->cboReagent();
+        QStringList list;
+        for (int i = 0; i < combo.ListCount(); ++i) list << combo.List(i);
+        EXPECT_EQ(combo.Text(), c.text);
+        EXPECT_EQ(list, c.list);
+        EXPECT_EQ(combo.ListIndex(), -1);
+        EXPECT_TRUE(combo.Enabled());
+        EXPECT_EQ(combo.Visible(), c.shown);
+        EXPECT_EQ(w->reagentLabel().Visible(), c.shown);
+        ASSERT_EQ(local.messages().size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(local.messages()[0].text, kMoreThanOne);
+            EXPECT_EQ(local.messages()[0].icon, 0);
+            EXPECT_EQ(local.messages()[0].buttons, ui::vbOKOnly);
+        }
+        EXPECT_TRUE(w->ChosenReagentCode.isEmpty());
+        EXPECT_EQ(w->grdReagent().Rows(), suite::ItemGrid::initialRows);
+        EXPECT_TRUE(local.unexpected().empty()) << local.unexpected().join('\n').toStdString();
+    }
+}
+
+TEST_F(ReagentTest, BlankDefaultReagentQueriesNothingAndKeepsThePanelHidden) {
+    session.ReagentInfo.ReagentCode = "   ";
+    auto w = makeHost();
+    trace.clear();
+
+    w->Load_Reagents();
+
+    EXPECT_TRUE(trace.entries().isEmpty());
+    EXPECT_FALSE(w->cboReagent().Visible());
+    EXPECT_FALSE(w->reagentLabel().Visible());
+}
+
+TEST_F(ReagentTest, PickingAReagentFillsTheHiddenGrid) {
+    auto w = makeHost();
+    w->Load_Reagents();
+
+    w->cboReagent().setListIndex(0);  // the user picks "Actin FS"
+
+    EXPECT_EQ(w->ChosenReagentCode, "RG-A");
+    EXPECT_EQ(w->ReagentItemRows, 3);
+    suite::ItemGrid& grid = w->grdReagent();
+    EXPECT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(w->row(0), (QStringList{"Code", "Description", "Unit", "Qty", "Price", "Amount", "Supplier"}));
+    EXPECT_EQ(w->row(1), (QStringList{"IT-1", "Actin vial", "mL", "0.5", "40", "20", "Hemotech"}));
+    EXPECT_EQ(w->row(2), (QStringList{"IT-2", "Cuvette", "pc", "", "2.5", "", "Hemotech"}));
+    EXPECT_EQ(w->cell(1, 0), "");
+    const QStringList widths{"100", "700", "3500", "1000", "500", "800", "800", "2500"};
+    QStringList setUp = grid.calls().mid(0, 13);
+    EXPECT_EQ(setUp,
+              (QStringList{"setStyleBits(112)", "setRowHeightHint(27)", "setHeadingVisible(True)",
+                           "setHeadingRows(1)", "setHeadingCols(0)", "setCols(8)", "setRows(3)", "Redraw()",
+                           "setHeadingCols(0)", "Redraw()", "SetColWidths(" + widths.join(", ") + ")",
+                           "SetSelectionStyle(2, 0)", "SetCellStyle(1, 1, 3, \"\")"}));
+    EXPECT_EQ(grid.calls().mid(20, 8),
+              (QStringList{"SetHeadingStyle(4, 4)", "FitColumn(2)", "FitColumn(7)", "FitColumn(3)",
+                           "FitColumn(6)", "FitColumn(1)", "FitColumn(4)", "FitColumn(5)"}));
+    // The frame keeps its design state: disabled, below the window's lower edge.
+    EXPECT_FALSE(w->control("frmReagent").Enabled());
+    EXPECT_GE(w->control("frmReagent").Top(), w->Height());
+}
+
+TEST_F(ReagentTest, PickingAReagentWithoutItemsBlanksTheRowsAndKeepsTheCount) {
+    server.exec(
+        "insert into tbLabExamReagent (ExamCode, ReagentCode, LocationID) values ('APTT', 'RG-B', 'L')");
+    user.answer(ui::App::Title(), ui::vbOK);
+    auto w = makeHost();
+    w->Load_Reagents();
+    w->cboReagent().setListIndex(0);
+
+    w->cboReagent().setListIndex(1);  // "Calcium chloride" has no items
+
+    EXPECT_EQ(w->ChosenReagentCode, "RG-B");
+    EXPECT_EQ(w->ReagentItemRows, 3);
+    EXPECT_EQ(w->grdReagent().Rows(), 3);
+    EXPECT_EQ(w->row(0).first(), "Code");
+    EXPECT_EQ(w->row(1), QStringList(7, ""));
+    EXPECT_EQ(w->row(2), QStringList(7, ""));
+}
+
+TEST_F(ReagentTest, ChargedCheckLocksTheChargedReagentAndLoadsItsItems) {
+    charge("RG-A");
+    auto w = makeHost();
+    w->Load_Reagents();
+
+    w->Check_Charged_Reagent();
+
+    EXPECT_EQ(w->cboReagent().Text(), "Actin FS");
+    EXPECT_FALSE(w->cboReagent().Enabled());
+    EXPECT_EQ(w->ChosenReagentCode, "RG-A");
+    EXPECT_EQ(w->row(1).first(), "IT-1");
+    EXPECT_EQ(w->row(2).first(), "IT-2");
+}
+
+TEST_F(ReagentTest, ChargedCheckWithoutADefaultReagentStillLocksTheHiddenCombo) {
+    session.ReagentInfo.ReagentCode.clear();
+    charge("RG-A");
+    auto w = makeHost();
+    w->Load_Reagents();
+
+    w->Check_Charged_Reagent();
+
+    EXPECT_FALSE(w->cboReagent().Visible());
+    EXPECT_FALSE(w->cboReagent().Enabled());
+    EXPECT_EQ(w->cboReagent().Text(), "Actin FS");
+    EXPECT_EQ(w->grdReagent().Rows(), 3);
+}
+
+TEST_F(ReagentTest, ChargedCheckOfAnUnchargedRequestEmptiesTheText) {
+    auto w = makeHost();
+    w->cboReagent().setText("typed");
+
+    w->Check_Charged_Reagent();
+
+    EXPECT_EQ(w->cboReagent().Text(), "");
+    EXPECT_TRUE(w->cboReagent().Enabled());
+}
+
+// The charged text is the reagent's machine text; when the master has no reagent of that name the
+// panel is left empty and the window opens.
+TEST_F(ReagentTest, ChargedReagentNoLongerFoundByItsNameLeavesThePanelEmpty) {
+    charge("RG-B");
+    auto w = makeHost();
+    w->Load_Reagents();
+    w->ChosenReagentCode = "RG-A";
+
+    EXPECT_NO_THROW(w->Check_Charged_Reagent());
+
+    EXPECT_EQ(w->cboReagent().Text(), "CA-600 CaCl2");
+    EXPECT_FALSE(w->cboReagent().Enabled());
+    EXPECT_EQ(w->ChosenReagentCode, "");
+    EXPECT_EQ(w->grdReagent().Rows(), suite::ItemGrid::initialRows);
+    EXPECT_EQ(w->row(1), QStringList(7, ""));
+}
+
+TEST_F(ReagentTest, ReagentNoLongerFoundLeavesNoItemsOfAnEarlierPick) {
+    auto w = makeHost();
+    w->Load_Reagents();
+    w->cboReagent().setListIndex(0);
+    server.exec("delete from BUILD_FILE..TbCoLabReagents where ReagentCode = 'RG-A'");
+
+    w->cboReagent().setListIndex(0);
+
+    EXPECT_EQ(w->ChosenReagentCode, "");
+    EXPECT_EQ(w->row(1), QStringList(7, ""));
+    EXPECT_EQ(w->row(2), QStringList(7, ""));
+    EXPECT_TRUE(user.unexpected().empty()) << user.unexpected().join('\n').toStdString();
+}
+
+TEST_F(ReagentTest, ConfigurationPlacesTheLabelAndHidesTheFrame) {
+    auto w = makeHost({.labelIndex = 13, .frameHidden = true});
+
+    EXPECT_EQ(w->reagentLabel().fullName(), "lblLabels(13)");
+    EXPECT_FALSE(w->hasControl("lblLabels(19)"));
+    EXPECT_EQ(w->control<controls::Label>("lblLabels(13)").Caption(), "Machine/Reagent used :");
+    EXPECT_FALSE(w->control("frmReagent").Visible());
+    EXPECT_FALSE(w->cboReagent().Visible());
+}
+
+TEST_F(ReagentTest, ReloadedWindowStartsThePanelAfreshAndKeepsItsVariables) {
+    auto w = makeHost();
+    w->Load_Reagents();
+    w->cboReagent().setListIndex(0);
+    w->Unload();
+    User::settle();
+
+    w->Load();
+
+    EXPECT_FALSE(w->cboReagent().Visible());
+    EXPECT_EQ(w->cboReagent().ListCount(), 0);
+    EXPECT_EQ(w->grdReagent().Rows(), suite::ItemGrid::initialRows);
+    EXPECT_EQ(w->ChosenReagentCode, "RG-A");
+    EXPECT_EQ(w->ReagentItemRows, 3);
+}
+
+}  // namespace
