@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/ProcedureCall.h"
 #include "core/Session.h"
 #include "platform/ado/Command.h"
 #include "platform/ado/Recordset.h"
@@ -14,12 +15,8 @@ namespace {
 
 // The examination's operator, or the empty text when it has no set-up row.
 QString examOperator(const QString& examCode) {
-    ado::Command cmd;
-    cmd.setActiveConnection(session().connection());
-    cmd.setCommandText(QStringLiteral("sp_LabLoadExamEntry"));
-    cmd.setCommandType(ado::adCmdStoredProc);
-    cmd.Parameters().Append(ado::Command::CreateParameter({}, ado::adVarChar, ado::adParamInput,
-                                                          std::max<long>(1, examCode.size()), examCode));
+    ado::Command cmd =
+        procedureCall(session().connection(), QStringLiteral("sp_LabLoadExamEntry"), {examCode});
     ado::Recordset rs;
     rs.setCursorLocation(ado::adUseClient);
     rs.Open(cmd, ado::adOpenDynamic, ado::adLockReadOnly);

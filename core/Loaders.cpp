@@ -1,5 +1,6 @@
 #include "core/Loaders.h"
 
+#include "core/ProcedureCall.h"
 #include "core/Session.h"
 #include "platform/ado/Command.h"
 #include "platform/ado/Recordset.h"
@@ -10,15 +11,7 @@ namespace {
 
 // A stored procedure with text arguments, as a command on the shared connection.
 ado::Command procedure(const QString& name, const QStringList& arguments) {
-    ado::Command cmd;
-    cmd.setActiveConnection(session().connection());
-    cmd.setCommandText(name);
-    cmd.setCommandType(ado::adCmdStoredProc);
-    for (const QString& value : arguments) {
-        cmd.Parameters().Append(ado::Command::CreateParameter({}, ado::adVarChar, ado::adParamInput,
-                                                              std::max<long>(1, value.size()), value));
-    }
-    return cmd;
+    return procedureCall(session().connection(), name, arguments);
 }
 
 // The loaders' habit: a fresh client-side, dynamic, read-only recordset for one query.

@@ -1,5 +1,6 @@
 #include "core/StockCard.h"
 
+#include "core/ProcedureCall.h"
 #include "core/Session.h"
 #include "platform/ado/Command.h"
 #include "platform/ado/Recordset.h"
@@ -47,15 +48,9 @@ void Add_StockCard(QString& p1, QString& p2, QString& p3, QString& p4, QString& 
                              p10, p11, p12,       p13, p14,       text(p15), text(p16), p17,       p18,
                              p19, p20, p21,       p22, text(p23), text(p24), p25,       text(p26), p27,
                              p28, p29, text(p30), p31, p32,       p33};
-    ado::Command cmd;
-    cmd.setActiveConnection(session().connection());
-    cmd.setCommandText(QStringLiteral("Inventory.dbo.Drug_AddStockCard"));
-    cmd.setCommandType(ado::adCmdStoredProc);
-    for (const QString& value : stockCardArguments(places)) {
-        // An empty place is sent as the empty text, never NULL.
-        cmd.Parameters().Append(ado::Command::CreateParameter({}, ado::adVarChar, ado::adParamInput,
-                                                              std::max<long>(1, value.size()), value));
-    }
+    ado::Command cmd =
+        procedureCall(session().connection(), QStringLiteral("Inventory.dbo.Drug_AddStockCard"),
+                      stockCardArguments(places));
     ado::Recordset rs;
     rs.setCursorLocation(ado::adUseServer);
     rs.Open(cmd, ado::adOpenDynamic, ado::adLockOptimistic);

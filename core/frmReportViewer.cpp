@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QResizeEvent>
 
+#include "core/ProcedureCall.h"
 #include "core/Session.h"
 #include "platform/ado/Command.h"
 #include "platform/ado/Recordset.h"
@@ -145,14 +146,9 @@ VerifyOutcome frmReportViewer::Verify_Results() {
         logbook.setCursorLocation(ado::adUseServer);
         logbook.Open(find, ado::adOpenDynamic, ado::adLockReadOnly);
         if (!logbook.Eof()) {
-            ado::Command verify;
-            verify.setActiveConnection(cn);
-            verify.setCommandText(QStringLiteral("laboratory..LAB_Save_VerifyResults"));
-            verify.setCommandType(ado::adCmdStoredProc);
-            for (const QString& value : {s.RequestInfo.RequestNum, s.HostSettings.EmployeeCode})
-                verify.Parameters().Append(ado::Command::CreateParameter(
-                    {}, ado::adVarChar, ado::adParamInput, std::max<long>(1, value.size()), value));
-            verify.Execute();
+            procedureCall(cn, QStringLiteral("laboratory..LAB_Save_VerifyResults"),
+                          {s.RequestInfo.RequestNum, s.HostSettings.EmployeeCode})
+                .Execute();
             outcome = VerifyOutcome::Verified;
         }
         if (logbook.State() == ado::adStateOpen) logbook.Close();

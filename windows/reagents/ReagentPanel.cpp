@@ -1,5 +1,6 @@
 #include "windows/reagents/ReagentPanel.h"
 
+#include "core/ProcedureCall.h"
 #include "core/SaveProtocol.h"
 #include "core/Session.h"
 #include "core/StockCard.h"
@@ -29,15 +30,7 @@ const QString kCheck = QStringLiteral("Lab_CheckReagents");
 const QString kRetrieve = QStringLiteral("LABORATORY..Lab_Inv_RetrieveReagent_PerExam");
 
 ado::Command procedure(const QString& name, const QStringList& arguments) {
-    ado::Command cmd;
-    cmd.setActiveConnection(core::session().connection());
-    cmd.setCommandText(name);
-    cmd.setCommandType(ado::adCmdStoredProc);
-    for (const QString& value : arguments) {
-        cmd.Parameters().Append(ado::Command::CreateParameter({}, ado::adVarChar, ado::adParamInput,
-                                                              std::max<long>(1, value.size()), value));
-    }
-    return cmd;
+    return core::procedureCall(core::session().connection(), name, arguments);
 }
 
 ado::Recordset openClient(const ado::Command& cmd, ado::LockTypeEnum lock) {

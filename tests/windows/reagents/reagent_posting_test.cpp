@@ -78,8 +78,17 @@ TEST_F(PostingTest, TwoItemReagentPostsTheExactValuesInsideTheSavesTransaction) 
 
 // The user picks the reagent in the shown window and presses Save; the controller's save posts.
 TEST_F(PostingTest, SavePressedInTheHostWindowLandsOneLinePerItem) {
+    // The section's head is the request's default pathologist, so Finish signs off at once.
+    server.exec("insert into tbLabSection (SectionID, LabSection) values ('CHE', 'Chemistry')");
+    server.exec(
+        "insert into BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName, middlename, Title, "
+        "Pathologist) values ('P1', 'De Leon', 'Teresa', 'Manalo', 'MD', 1)");
+    server.exec("insert into tbLabSectionHead (SectionID, DoctorID) values ('CHE', 'P1')");
     int signOffs = 0;
-    core::setSignOffDialog([&](core::Session&, const QString&) { ++signOffs; });
+    user.onShown("frmMedTech", [&](ui::Form& d, User& u) {
+        ++signOffs;
+        u.press(d.control("cmdFinish"));
+    });
     auto w = makeHost();
     user.onShown("frmPanelHost", [&](ui::Form& f, User& u) {
         w->Load_Reagents();
@@ -90,13 +99,12 @@ TEST_F(PostingTest, SavePressedInTheHostWindowLandsOneLinePerItem) {
     trace.clear();
 
     w->Show(ui::vbModal);
-    core::setSignOffDialog({});
 
     EXPECT_EQ(signOffs, 1);
     EXPECT_EQ(server.value("select group_concat(ItemCode || ':' || Quantity, ' ') from (select * from "
                            "Inventory..tbStockCard where RefNum = 'LR100' order by StockCardID)"),
               "IT-1:-0.5 IT-2:-1.0");
-    EXPECT_EQ(trace.calls().count("CommitTrans"), 1);
+    EXPECT_EQ(trace.calls().count("CommitTrans"), 2);  // the save, then the sign-off
     EXPECT_TRUE(user.unexpected().empty()) << user.unexpected().join('\n').toStdString();
 }
 
