@@ -554,7 +554,7 @@ void frmWithNormalValues::xcboMethod_Reload() { Load_Methods(); }
 
 void frmWithNormalValues::chkInstrument_Click() {
     if (control<controls::CheckBox>("chkInstrument").Value() == 0) {
-        core::frmSearchInstrument& picker = core::frmSearchInstrument::shared(session);
+        core::frmSearchInstrument& picker = session.frmSearchInstrument();
         picker.Show(ui::vbModal);
         if (!picker.InstrumentID().trimmed().isEmpty()) {
             PickedInstrumentID_ = picker.InstrumentID();

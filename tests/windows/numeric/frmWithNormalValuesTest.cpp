@@ -51,11 +51,6 @@ protected:
             QFile::copy(source.filePath("_partials/" + p), app() + "/_partials/" + p);
         ui::App::setPath(app());
         report::setSpoolFolder(lab.dir.filePath("spool"));
-        core::setSignOffDialog([](core::Session& s, const QString& requestNum) {
-            core::frmMedTech& d = core::frmMedTech::shared(s);
-            d.setRequestNum(requestNum);
-            d.Show(ui::vbModal);
-        });
         lab.exec(
             "insert or ignore into BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName, Pathologist) "
             "values ('P001', 'De Leon', 'Teresa', 1)");
@@ -83,7 +78,6 @@ protected:
         lab.host->put("EmployeeName", "Maria Dela Cruz");
     }
     void TearDown() override {
-        core::setSignOffDialog({});
         ui::App::setPath({});
         report::setSpoolFolder({});
     }
@@ -231,7 +225,8 @@ TEST_F(NumericWindow, RowsAndReagentSaveInOneTransactionPostingTheReagentOnce) {
     lab.exec(
         "insert into tbLabReagentItem (ExamCode, ReagentCode, ItemCode, Quantity) values ('PRF', 'RG-1', "
         "'IT-1', 2)");
-    lab.exec("insert into Inventory..tbItem (ItemCode, ItemName, Unit, Price) values ('IT-1', 'Kit', 'pc', 5)");
+    lab.exec(
+        "insert into Inventory..tbItem (ItemCode, ItemName, Unit, Price) values ('IT-1', 'Kit', 'pc', 5)");
     lab.exec("update tbLabExam set WithReagent = 1 where Code = 'PRF'");
     lab.exec("delete from tbLabExamReagent where ExamCode <> 'PRF'");
     signOffAndCloseReport();
