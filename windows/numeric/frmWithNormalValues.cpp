@@ -45,6 +45,25 @@ constexpr ui::Color darkRed = 0x000080;
 constexpr ui::Color entryBack = 0xAFE6EF;
 constexpr ui::Color entryFore = 0x400000;
 
+// The window's variant of the reagent panel: the label black on light grey, the charged reagent
+// shown by its name, and the item grid with its own headings, widths and item code and machine
+// columns. The reagent is posted once per save, before the commit.
+const reagents::ItemLayout numericItems{
+    {"Exam Code", "Description", "Unit", "Qty", "Price", "Amount", "Machine Code"},
+    {100, 1000, 3500, 1000, 500, 800, 800, 800},
+    "ItemCode",
+    "MachineCode",
+};
+const reagents::PanelConfig reagentPanel{
+    .labelIndex = 19,
+    .label = {10200, 720, 1800, 255},
+    .combo = {12060, 690, 2760, 315},
+    .chargedColumn = "Reagent",
+    .items = &numericItems,
+    .labelFore = 0x000000,
+    .labelBack = lightGrey,
+};
+
 // The result grid's headings and widths (-1: the control's own width).
 struct GridColumn {
     const char* heading;
@@ -218,12 +237,6 @@ ui::Design frmWithNormalValues::design() {
              p.style = 2;
              return p;
          }(), {.Click = &W::cboAge_Click}},
-        label("lblLabels", 19, "Machine/Reagent used :", [&] {
-            ui::Props p = hidden(coloured(at(10200, 720, 1800, 255, hdr), lightGrey, 0));
-            p.borderStyle = 1;
-            return p;
-        }()),
-        {"cboReagent", ui::ComboBox, hidden(at(12060, 690, 2760, 315, hdr)), {.Click = &W::cboReagent_Click}},
         {"cboReagentIndex", ui::ComboBox, [&] {
              ui::Props p = hidden(at(12060, 1000, 2760, 315, hdr));
              p.style = 2;
@@ -312,26 +325,19 @@ ui::Design frmWithNormalValues::design() {
              return p;
          }(), {.Click = &W::cmdExam_Click}},
 
-        // The reagent list, below the client area.
-        {"frmReagent", ui::Frame, [&] {
-             ui::Props p = captioned("Reagent List", at(0, 8400, 15000, 2400));
-             p.enabled = false;
-             return p;
-         }()},
-        {"grdReagent", ui::FlexGrid, at(120, 240, 14760, 2040, "frmReagent")},
     };
     return d;
 }
 
 frmWithNormalValues::frmWithNormalValues(core::Session& session)
-    : SavingWindow(session, QStringLiteral("frmWithNormalValues"),
-                   {.caption = "Form1",
-                    .width = 15000,
-                    .height = 8100,
-                    .borderStyle = 0,
-                    .controlBox = false,
-                    .keyPreview = true},
-                   design()) {
+    : ReagentWindow(session, QStringLiteral("frmWithNormalValues"),
+                    {.caption = "Form1",
+                     .width = 15000,
+                     .height = 8100,
+                     .borderStyle = 0,
+                     .controlBox = false,
+                     .keyPreview = true},
+                    design(), reagentPanel) {
     olderProfile_ = core::windowProfile(QStringLiteral("frmWithNormalValues"));
     olderProfile_.failure = core::FailureMessage::Standard;
 }
@@ -368,7 +374,7 @@ void frmWithNormalValues::Form_Load() {
         control<controls::TextBox>("txtAccNum").setText({});
     }
     if (control("grdEntry").Visible()) grid().setCol(colSIResult);
-    Load_NV_Reagents();
+    Load_Reagents();
 }
 
 // Haematology-instrument results in edit or verify mode: only Verify & Print and Exit remain.
@@ -407,19 +413,7 @@ void frmWithNormalValues::Fill_Results() {
         grid().EnableColumn(colSIResult, true);
         grid().EnableColumn(colConvResult, false);
     }
-    if (rsReagentCheck && rsReagentCheck->State() == ado::adStateOpen) rsReagentCheck->Close();
-    rsReagentCheck =
-        openProc(QStringLiteral("Lab_CheckReagents"),
-                 {session.RequestInfo.RefNum, QStringLiteral("L") + session.RequestInfo.RequestNum});
-    auto& reagent = control<controls::ComboBox>("cboReagent");
-    if (rsReagentCheck->RecordCount() > 0) {
-        reagent.setText(orEmpty(*rsReagentCheck, QStringLiteral("Reagent")));
-        reagent.setEnabled(false);
-        rsReagentCheck->Close();
-        Select_Reagent();
-    } else {
-        reagent.setText({});
-    }
+    Check_Charged_Reagent();
 }
 
 void frmWithNormalValues::Setup_Result_Grid() {
@@ -913,11 +907,6 @@ void frmWithNormalValues::sendOwnStatements(core::Save& save) {
     }
 }
 
-void frmWithNormalValues::postStock(core::Save& save) {
-    (void)save;
-    Post_Reagent_Use();
-}
-
 bool frmWithNormalValues::Save_Entries() {
     olderSave_ = true;
     const bool saved = core::Save(*this).run([this](core::Save& s) {
@@ -1088,134 +1077,12 @@ void frmWithNormalValues::cmdClosePrevious_Click() {
 
 // ---- Reagent list and items -----------------------------------------------------------------
 
-void frmWithNormalValues::Load_NV_Reagents() {
-    if (session.ReagentInfo.ReagentCode.trimmed().isEmpty()) return;
+// One examination row lists the chosen reagent's items for that examination; none or several
+// list them for the whole charge slip.
+reagents::ReagentWindow::ItemsQuery frmWithNormalValues::itemsQuery() const {
     const core::RequestInfo& rq = session.RequestInfo;
-    ado::Recordset charged =
-        openProc(QStringLiteral("Lab_CheckReagents"), {rq.RefNum, QStringLiteral("L") + rq.RequestNum});
-    auto& combo = control<controls::ComboBox>("cboReagent");
-    const auto show = [this, &combo] {
-        combo.setVisible(true);
-        control("lblLabels(19)").setVisible(true);
-    };
-    if (charged.RecordCount() == 1) {
-        combo.setText(orEmpty(charged, "Reagent"));
-        show();
-    } else {
-        ado::Recordset list =
-            openProc(QStringLiteral("LABORATORY..Lab_Inv_RetrieveReagent_PerExam"),
-                     {QStringLiteral("3"), rq.Code, QString(), session.ReagentInfo.ReagentCode2});
-        const int n = list.RecordCount();
-        while (!list.Eof()) {
-            combo.AddItem(direct(list, "Reagent"));
-            list.MoveNext();
-        }
-        closeIfOpen(list);
-        if (n >= 2) ui::MsgBox(QStringLiteral("Exam has more than one Item/Reagent!"), ui::vbOKOnly);
-        if (n >= 1) show();
-    }
-    closeIfOpen(charged);
-}
-
-void frmWithNormalValues::cboReagent_Click() { Select_Reagent(); }
-
-void frmWithNormalValues::Select_Reagent() {
-    ado::Recordset rs =
-        openQuery(QStringLiteral("select reagentcode from Build_file..TbCoLabReagents where Reagent = ?"),
-                  {control<controls::ComboBox>("cboReagent").Text()});
-    ChosenReagentCode_ = rs.Eof() ? QString() : orEmpty(rs, "ReagentCode");
-    closeIfOpen(rs);
-    Load_NV_Reagent_Items();
-}
-
-void frmWithNormalValues::Load_NV_Reagent_Items() {
-    const core::RequestInfo& rq = session.RequestInfo;
-    const bool single = ExamRowCount_ == 1;
-    ado::Recordset rs =
-        openProc(QStringLiteral("LABORATORY..Lab_Inv_RetrieveReagent_PerExam"),
-                 {QString::fromLatin1(single ? "1" : "4"), (single ? rq.Code : rq.RefNum).trimmed(),
-                  QString(), ChosenReagentCode_.trimmed()});
-    controls::FlexGrid& g = *control<controls::FlexGridControl>("grdReagent").grid();
-    const int n = rs.RecordCount();
-    if (n == 0) {
-        for (int32_t r = 1; r < g.Rows(); ++r)
-            for (int32_t c = 1; c <= 7 && c < g.Cols(); ++c) g.setTextMatrix(r, c, {});
-    } else {
-        ReagentItemRows_ = n + 1;
-        Init_NV_Reagent_Grid();
-        int32_t r = 1;
-        while (!rs.Eof()) {
-            const com::Variant amount = rs(QStringLiteral("Amount")),
-                               quantity = rs(QStringLiteral("Quantity"));
-            g.setTextMatrix(r, 1, orEmpty(rs, "ItemCode"));
-            g.setTextMatrix(r, 2, orEmpty(rs, "ItemName"));
-            g.setTextMatrix(r, 4, orEmpty(rs, "Quantity"));
-            g.setTextMatrix(r, 3, orEmpty(rs, "Unit"));
-            g.setTextMatrix(r, 5, orEmpty(rs, "Amount"));
-            g.setTextMatrix(r, 6,
-                            amount.isNull() || quantity.isNull()
-                                ? QString()
-                                : vb::CStr(com::Variant(amount.toDouble() * quantity.toDouble())));
-            g.setTextMatrix(r, 7, orEmpty(rs, "MachineCode"));
-            ++r;
-            rs.MoveNext();
-        }
-    }
-    closeIfOpen(rs);
-}
-
-void frmWithNormalValues::Init_NV_Reagent_Grid() {
-    controls::FlexGrid& g = *control<controls::FlexGridControl>("grdReagent").grid();
-    g.setCols(8);
-    g.setRows(ReagentItemRows_);
-    const int32_t widths[8] = {100, 1000, 3500, 1000, 500, 800, 800, 800};
-    const char* headings[8] = {"",    "Exam Code", "Description", "Unit",
-                               "Qty", "Price",     "Amount",      "Machine Code"};
-    for (int32_t c = 0; c < 8; ++c) {
-        g.setColWidth(c, widths[c]);
-        g.setTextMatrix(0, c, QString::fromLatin1(headings[c]));
-    }
-}
-
-// Posts each item of the chosen reagent once, while the request has no reagent charged.
-void frmWithNormalValues::Post_Reagent_Use() {
-    const core::RequestInfo& rq = session.RequestInfo;
-    if (control<controls::ComboBox>("cboReagent").Text().isEmpty()) return;
-    if (session.ReagentInfo.ReagentCode.trimmed().isEmpty()) return;
-    if (rsReagentCheck && rsReagentCheck->State() == ado::adStateOpen) rsReagentCheck->Close();
-    rsReagentCheck =
-        openProc(QStringLiteral("Lab_CheckReagents"), {rq.RefNum, QStringLiteral("L") + rq.RequestNum});
-    if (rsReagentCheck->RecordCount() > 0) {
-        rsReagentCheck->Close();
-        return;
-    }
-    controls::FlexGrid& g = *control<controls::FlexGridControl>("grdReagent").grid();
-    const int32_t rows = g.Rows();
-    const auto number = [](const QString& text) {
-        const QString t = text.trimmed();
-        return t.isEmpty() ? 1.0 : vb::CDbl(com::Variant(t));
-    };
-    for (int32_t r = 1; r < rows; ++r) {
-        QString item = g.Cols() > 1 ? g.TextMatrix(r, 1).trimmed() : QString();
-        if (item.isEmpty()) continue;
-        double quantity = number(g.TextMatrix(r, 4)), zero = 0, amount = number(g.TextMatrix(r, 6));
-        QString doc = QStringLiteral("M") + ChosenReagentCode_, ref = QStringLiteral("L") + rq.RequestNum;
-        QString today =
-            vb::Format(vb::Date::fromParts(QDate::currentDate().year(), QDate::currentDate().month(),
-                                           QDate::currentDate().day()),
-                       QStringLiteral("Short Date"));
-        QString refNum = rq.RefNum, user = session.HostSettings.EmployeeCode, user2 = user;
-        QString prn = QStringLiteral("PRN"), from = session.ReagentInfo.LocationID, to = from;
-        QString opd = QStringLiteral("OPD"), cs = QStringLiteral("CS"), d = QStringLiteral("D"),
-                i = QStringLiteral("I");
-        QString e18, e20, e21, e25, e27, e28, e29, e31, e32, e33;
-        int16_t one = 1, zero23 = 0, one24 = 1, zero26 = 0, zero30 = 0;
-        com::Variant cs16(QStringLiteral("CS"));
-        core::Add_StockCard(doc, ref, item, today, refNum, quantity, zero, amount, user, prn, user2, from, to,
-                            opd, one, cs16, cs, e18, d, e20, e21, i, zero23, one24, e25, zero26, e27, e28,
-                            e29, zero30, e31, e32, e33);
-    }
-    rsReagentCheck->Close();
+    if (ExamRowCount_ == 1) return {QStringLiteral("1"), rq.Code.trimmed()};
+    return {QStringLiteral("4"), rq.RefNum.trimmed()};
 }
 
 }  // namespace numeric

@@ -22,12 +22,13 @@
 #include "core/ResultWindowContract.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
+#include "windows/reagents/ReagentPanel.h"
 
 namespace numeric {
 
 class grdEntry;
 
-class frmWithNormalValues : public core::SavingWindow {
+class frmWithNormalValues : public reagents::ReagentWindow {
     Q_OBJECT
 public:
     explicit frmWithNormalValues(core::Session& session);
@@ -60,7 +61,6 @@ public:
     bool save() override;
     void sendOwnStatements(core::Save& save) override;
     void copyHeader(core::Save& save) override;
-    void postStock(core::Save& save) override;
     void Print_Result() override;
     void afterPress() override;
     const core::WindowProfile& profile() const override;
@@ -75,7 +75,6 @@ public:
     // What the window holds, for its readers.
     int ExamRowCount() const { return ExamRowCount_; }
     bool PreviousExamsLoaded() const { return PreviousExamsLoaded_; }
-    QString ChosenReagentCode() const { return ChosenReagentCode_; }
     const std::vector<QList<com::Variant>>& RowStatements() const { return RowStatements_; }
     QString PickedInstrumentID() const { return PickedInstrumentID_; }
 
@@ -102,7 +101,6 @@ public:
     void grdEntry_RowColChange();
     void chkAge_Click();
     void cboAge_Click();
-    void cboReagent_Click();
     void cmdViewPrevious_Click();
     void cmdHidePrevious_Click();
     void cmdClosePrevious_Click();
@@ -138,21 +136,14 @@ private:
     void Load_Chargeslip_Exams();
     void Fill_Previous_Results(const QString& code, const QString& kind, int count);
 
-    // Reagent list and items.
-    void Load_NV_Reagents();
-    void Select_Reagent();
-    void Load_NV_Reagent_Items();
-    void Init_NV_Reagent_Grid();
-    void Post_Reagent_Use();
+    // The reagent items by examination when the window holds one row, else by charge slip.
+    ItemsQuery itemsQuery() const override;
 
     QList<com::Variant> rowStatement(int32_t row) const;
 
     int ExamRowCount_ = 0;
-    std::optional<ado::Recordset> rsReagentCheck;
     QString PickedInstrumentID_, PickedInstrumentName_, PickedReagentCode_;
     bool PreviousExamsLoaded_ = false;
-    QString ChosenReagentCode_;
-    int ReagentItemRows_ = 0;
     std::vector<QList<com::Variant>> RowStatements_;
     bool committed_ = false;  // the last save of this press committed
     bool olderSave_ = false;  // Save_Entries is running
