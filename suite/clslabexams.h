@@ -1,6 +1,11 @@
 #pragma once
 // The suite's exam-code search component. showSearchForm opens the look-up of one kind and returns
-// an object whose members the caller reads; the kinds come with the windows that use them.
+// an object whose members the caller reads; the kinds come with the windows that use them:
+//   9   the normal-value sets of an examination (Filter: the examination code); the object's Code
+//       is empty when nothing was chosen;
+//   28  the result templates (interpretations) of an examination (Filter: its code); Nothing when
+//       nothing was chosen.
+// Each look-up is a modal pick list, "frmExamSearch", over the suite's own connection.
 #include <QString>
 #include <cstdint>
 

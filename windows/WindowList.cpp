@@ -3,6 +3,7 @@
 #include "core/ResultWindow.h"
 #include "windows/numeric/frmANAPanel.h"
 #include "windows/numeric/frmNormalRange.h"
+#include "windows/numeric/frmWithNormalValues.h"
 
 namespace core {
 
@@ -16,6 +17,7 @@ WindowFactory make() {
 void registerWindows(WindowRegistry& registry) {
     registry.add("frmNormalRange", make<numeric::frmNormalRange>());
     registry.add("frmANAPanel", make<numeric::frmANAPanel>());
+    registry.add("frmWithNormalValues", make<numeric::frmWithNormalValues>());
 }
 
 }  // namespace core

@@ -20,6 +20,27 @@ update tbCoDoctor set Pathologist = 1 where DoctorID in ('P001', 'P002');
 insert into tbCoDoctor (DoctorID, LastName, FirstName, middlename, Title, Pathologist) values
     ('P003', 'Santos', 'Lourdes', '', 'MD, FPSP', 1);
 
+-- Numeric results with normal values (frmWithNormalValues): the numeric examinations and
+-- profiles as the previous-results view reads them, and the profiles' members.
+insert into tbcolabexam (LabExamID, LabExam, FormType, ValueType) values
+    ('CHEM', 'Blood Chemistry Panel', 'P', '1'),
+    ('CBC', 'Complete Blood Count', 'P', '7'),
+    ('THYROID', 'Thyroid Panel (FT3, FT4, TSH)', 'P', '8'),
+    ('LYTES', 'Serum Electrolytes (Na, K, Cl)', 'P', 'B'),
+    ('FBS', 'Fasting Blood Sugar', '1', '1'),
+    ('CREA', 'Creatinine', '7', '1'),
+    ('BUA', 'Blood Uric Acid', 'B', '1'),
+    ('HGB', 'Hemoglobin', '8', '1'),
+    ('WBC', 'White Blood Cells', '7', '1'),
+    ('RBC', 'Red Blood Cells', '7', '1'),
+    ('HCT', 'Hematocrit', '7', '1'),
+    ('PLT', 'Platelets', '7', '1');
+insert into tbcolabvalues (Code, FormType, ValueType) values
+    ('CHEM', 'P', '1'), ('CBC', 'P', '7'), ('THYROID', 'P', '8'), ('LYTES', 'P', 'B');
+insert into TbCoLabProfileExams (ProfileID, ExamID, SortOrder) values
+    ('CHEM', 'FBS', 1), ('CHEM', 'CREA', 2), ('CHEM', 'BUA', 3),
+    ('CBC', 'WBC', 1), ('CBC', 'RBC', 2), ('CBC', 'HCT', 3), ('CBC', 'PLT', 4);
+
 -- Reagent use: the machines the reagents run on.
 update TbCoLabReagents set MachineCode = 'COBAS-C311' where ReagentCode in ('RG-GLU', 'RG-CREA');
 update TbCoLabReagents set MachineCode = 'CA-600' where ReagentCode in ('RG-APTT', 'RG-CACL');

@@ -128,6 +128,106 @@ insert into tbLabInstrumentName (InstrumentID, InstrumentName, Manufacturer, Mod
 -- Unit conversion: the chemistry panels convert SI to conventional units by multiplying.
 update tbLabExam set Operator = '*' where Code in ('CHEM', 'LIPID', 'RENAL', 'LYTES', 'FBS', 'CREA');
 
+-- Numeric results with normal values (frmWithNormalValues): the set-up, methods, the members of
+-- the blood chemistry panel and the complete blood count with their SI and conventional normal
+-- values, an instrument's own values, normal values by reagent and by age, the blood count's
+-- instrument result, and two earlier chemistry panels of the chemistry panel's patient.
+insert into tbLabSetUp (UseConventional) values ('0');
+
+insert into tbLabMethod (SectionID, Method) values
+    ('CHE', 'Photometric'), ('CHE', 'Glucose oxidase'), ('CHE', 'Enzymatic'), ('CHE', 'Jaffe'),
+    ('HEM', 'Impedance and flow cytometry'), ('HEM', 'Cyanmethemoglobin'), ('', 'Manual');
+
+insert into tbLabExam (Code, ExamName, SectionID, FormType, ValueType, Method, Specimen, SpecimenID, SupExamID, Operator) values
+    ('WBC', 'White Blood Cells', 'HEM', '7', '1', 'Impedance', 'EDTA blood', 'EDT', 'CBC', '*'),
+    ('RBC', 'Red Blood Cells', 'HEM', '7', '1', 'Impedance', 'EDTA blood', 'EDT', 'CBC', '*'),
+    ('HCT', 'Hematocrit', 'HEM', '7', '1', 'Calculated', 'EDTA blood', 'EDT', 'CBC', '*'),
+    ('PLT', 'Platelets', 'HEM', '7', '1', 'Impedance', 'EDTA blood', 'EDT', 'CBC', '*');
+update tbLabExam set Operator = '*' where Code = 'HGB';
+
+insert into tbLabExamNValues (Code, sNValue, sMin, sMax, sUnit, CNValue, CMin, CMax, CUnit, Factor) values
+    ('FBS', '3.9 - 6.1', '3.9', '6.1', 'mmol/L', '70 - 110', '70', '110', 'mg/dL', '18'),
+    ('CREA', '53 - 115', '53', '115', 'umol/L', '0.6 - 1.3', '0.6', '1.3', 'mg/dL', '0.0113'),
+    ('BUA', '0.15 - 0.45', '0.15', '0.45', 'mmol/L', '2.5 - 7.5', '2.5', '7.5', 'mg/dL', '0.0595'),
+    ('HGB', '120 - 160', '120', '160', 'g/L', '12 - 16', '12', '16', 'g/dL', '0.1'),
+    ('WBC', '4.5 - 11.0', '4.5', '11.0', 'x10^9/L', '4500 - 11000', '4500', '11000', '/uL', '1000'),
+    ('RBC', '4.2 - 5.4', '4.2', '5.4', 'x10^12/L', '4.2 - 5.4', '4.2', '5.4', 'x10^6/uL', '1'),
+    ('HCT', '0.37 - 0.47', '0.37', '0.47', 'L/L', '37 - 47', '37', '47', '%', '100'),
+    ('PLT', '150 - 400', '150', '400', 'x10^9/L', '150000 - 400000', '150000', '400000', '/uL', '1000');
+
+insert into tbLabInstrumentNValues (InstrumentID, Code, sNValue, sMin, sMax, sUnit, CNValue, CMin, CMax, CUnit, Factor) values
+    ('INS-C311', 'FBS', '4.1 - 5.9', '4.1', '5.9', 'mmol/L', '74 - 106', '74', '106', 'mg/dL', '18');
+
+insert into tbLabReagentNValues (ExamCode, ReagentCode, MaleMinValue, MaleMaxValue, FemaleMinValue, FemaleMaxValue, SIUnit) values
+    ('FBS', 'RG-GLU', '4.1', '5.9', '4.1', '5.9', 'mmol/L'),
+    ('CREA', 'RG-CREA', '62', '115', '53', '97', 'umol/L');
+
+insert into tbLabAgeNValues (ExamCode, AgeOrder, Age, RangeValue, MinValue, MaxValue, Unit, CRangeValue, CMinValue, CMaxValue, ConversionUnit, ConversionFactor) values
+    ('HGB', 1, 'Newborn', '145 - 225', '145', '225', 'g/L', '14.5 - 22.5', '14.5', '22.5', 'g/dL', '0.1'),
+    ('HGB', 2, 'Child (1-12 years)', '110 - 145', '110', '145', 'g/L', '11 - 14.5', '11', '14.5', 'g/dL', '0.1'),
+    ('HGB', 3, 'Adult', '120 - 160', '120', '160', 'g/L', '12 - 16', '12', '16', 'g/dL', '0.1');
+
+-- The complete blood count's saved result, as the haematology analyser delivered it.
+insert into tbLabLogbook (RequestNum, HospNum, IdNum, LabExamId, RefNum, SectionID, FormType, ValueType,
+                          EmployeeCode, SampleSubmitted, LRADate, AccessionNum)
+select RequestNum, HospNum, IdNum, ExamCode, RefNum, 'HEM', 'P', '7', 'MT-0101', '2024-05-06 08:40:00',
+       '2024-05-06 08:45:00', 'H-24-0419'
+  from tbLabRequest where ExamCode = 'CBC';
+insert into tbLabResultHeader (RequestNum, lratime, samplesubmitted, ResultDate, DateFinished, Remarks, AccessionNum, Method, InstrumentID)
+select RequestNum, '2024-05-06 08:45:00', '2024-05-06 08:40:00', '2024-05-06 09:12:00', '2024-05-06 09:15:00', '',
+       'H-24-0419', 'Impedance and flow cytometry', 'INS-XN550'
+  from tbLabRequest where ExamCode = 'CBC';
+insert into tbLabResultNValues (RequestNum, ItemId, strResult, Unit, ResultDate, RowNum, sNValues, sMin, sMax,
+                                CResult, cNValues, CUnit, CMin, CMax, Factor, FormType, EmployeeCode)
+select r.RequestNum, v.Code, v.Result, v.Unit, '2024-05-06 09:12:00', v.RowNum, n.sNValue, n.sMin, n.sMax,
+       v.CResult, n.CNValue, n.CUnit, n.CMin, n.CMax, n.Factor, '7', 'MT-0101'
+  from tbLabRequest r,
+       (select 1 as RowNum, 'WBC' as Code, '7.8' as Result, 'x10^9/L' as Unit, '7800' as CResult
+        union all select 2, 'RBC', '4.62', 'x10^12/L', '4.62'
+        union all select 3, 'HCT', '0.41', 'L/L', '41'
+        union all select 4, 'PLT', '265', 'x10^9/L', '265000') v
+  join tbLabExamNValues n on n.Code = v.Code
+ where r.ExamCode = 'CBC';
+
+-- Two earlier blood chemistry panels of the chemistry panel's patient, both verified.
+insert into tbLabRequest (RequestNum, HospNum, IdNum, ExamCode, RefNum, RequestDate, PatientType)
+select v.RequestNum, r.HospNum, v.IdNum, 'CHEM', v.RefNum, v.RequestDate, 'O'
+  from tbLabRequest r,
+       (select 'R-0901' as RequestNum, 'O-24-0051' as IdNum, 'CS-23001' as RefNum, '2024-01-10 07:40:00' as RequestDate
+        union all select 'R-0902', 'O-24-0388', 'CS-23050', '2024-03-15 08:05:00') v
+ where r.ExamCode = 'CHEM';
+insert into tbLabLogbook (RequestNum, HospNum, IdNum, LabExamId, RefNum, SectionID, FormType, ValueType,
+                          EmployeeCode, SampleSubmitted, LRADate, AccessionNum, Verified, VerifiedBy, VerifyDate)
+select RequestNum, HospNum, IdNum, 'CHEM', RefNum, 'CHE', 'P', '1', 'MT-0102', RequestDate, RequestDate,
+       'C-' || substr(RequestNum, 3), 1, 'MT-0102', datetime(RequestDate, '+3 hours')
+  from tbLabRequest where RequestNum in ('R-0901', 'R-0902');
+insert into tbLabResultNValues (RequestNum, ItemId, strResult, Unit, ResultDate, VerifyDate, RowNum, sNValues, sMin, sMax,
+                                CResult, cNValues, CUnit, CMin, CMax, Factor, FormType, EmployeeCode)
+select v.RequestNum, v.Code, v.Result, n.sUnit, datetime(r.RequestDate, '+2 hours'), datetime(r.RequestDate, '+3 hours'),
+       v.RowNum, n.sNValue, n.sMin, n.sMax, v.CResult, n.CNValue, n.CUnit, n.CMin, n.CMax, n.Factor, '1', 'MT-0102'
+  from (select 'R-0901' as RequestNum, 1 as RowNum, 'FBS' as Code, '5.2' as Result, '93.6' as CResult
+        union all select 'R-0901', 2, 'CREA', '88', '0.9944'
+        union all select 'R-0901', 3, 'BUA', '0.32', '5.3782'
+        union all select 'R-0902', 1, 'FBS', '6.4', '115.2'
+        union all select 'R-0902', 2, 'CREA', '97', '1.0961'
+        union all select 'R-0902', 3, 'BUA', '0.41', '6.8908') v
+  join tbLabRequest r on r.RequestNum = v.RequestNum
+  join tbLabExamNValues n on n.Code = v.Code;
+
+-- Normal-value sets and result templates offered by the exam search.
+insert into tbLabNValueSets (SetCode, ExamCode, ReagentCode, sNValue, sMin, sMax, sUnit, CNValue, CMin, CMax, CUnit, Factor) values
+    ('NV-FBS-1', 'FBS', 'RG-GLU', '3.9 - 6.1', '3.9', '6.1', 'mmol/L', '70 - 110', '70', '110', 'mg/dL', '18'),
+    ('NV-FBS-2', 'FBS', 'RG-GLU', '4.1 - 5.9', '4.1', '5.9', 'mmol/L', '74 - 106', '74', '106', 'mg/dL', '18'),
+    ('NV-CREA-1', 'CREA', 'RG-CREA', '53 - 115', '53', '115', 'umol/L', '0.6 - 1.3', '0.6', '1.3', 'mg/dL', '0.0113');
+insert into tbLabInterpretation (ExamCode, SortOrder, Interpretation) values
+    ('FBS', 1, 'Hemolyzed sample, please repeat'),
+    ('FBS', 2, 'Above linearity, diluted 1:2'),
+    ('CREA', 1, 'Lipemic sample');
+
+-- The blood chemistry panel's reagent: the glucose kit, one test per panel.
+insert into tbLabExamReagent (ExamCode, ReagentCode, LocationID, Quantity) values ('CHEM', 'RG-GLU', 'LAB-CHEM', 1);
+update tbLabExam set WithReagent = 1 where Code = 'CHEM';
+
 -- Reagent use: the items each examination's reagents take for one test.
 insert into tbLabReagentItem (ExamCode, ReagentCode, ItemCode, Quantity) values
     ('APTT', 'RG-APTT', 'RG-APTT', 0.1),
@@ -138,7 +238,8 @@ insert into tbLabReagentItem (ExamCode, ReagentCode, ItemCode, Quantity) values
     ('UA', 'RG-UA', 'TUBE-URINE', 1),
     ('HBSAG', 'RG-HBSAG', 'RG-HBSAG', 1),
     ('FBS', 'RG-GLU', 'RG-GLU', 1),
-    ('CREA', 'RG-CREA', 'RG-CREA', 1);
+    ('CREA', 'RG-CREA', 'RG-CREA', 1),
+    ('CHEM', 'RG-GLU', 'RG-GLU', 1);
 
 -- Fixed-field results (frmNormalRange) and the ANA panel (frmANAPanel): an examination for each
 -- kind of fixed layout, with a request each (R-0201 onwards, in the order of the layouts: open

@@ -25,5 +25,34 @@ create index ixCoLabReagentsName on TbCoLabReagents (Reagent);
 alter table tbCoDoctor add column Pathologist bit not null default 0;
 create index ixCoDoctorPathologist on tbCoDoctor (Pathologist, LastName);
 
+-- Numeric results with normal values (frmWithNormalValues): the examination master as the
+-- previous-results view reads it, the format codes of the profiles, a profile's members, and the
+-- users' activity log.
+create table tbcolabexam (
+    LabExamID text collate SQLSERVER not null primary key,
+    LabExam   text collate SQLSERVER not null,
+    FormType  text collate SQLSERVER not null default '',
+    ValueType text collate SQLSERVER not null default ''
+);
+create table tbcolabvalues (
+    Code      text collate SQLSERVER not null primary key,
+    FormType  text collate SQLSERVER not null default '',
+    ValueType text collate SQLSERVER not null default ''
+);
+create table TbCoLabProfileExams (
+    ProfileID text collate SQLSERVER not null,
+    ExamID    text collate SQLSERVER not null,
+    SortOrder integer not null default 0,
+    primary key (ProfileID, ExamID)
+);
+create table tbUserLog (
+    LogID        integer primary key,
+    EmployeeCode text collate SQLSERVER not null default '',
+    Module       text collate SQLSERVER not null default '',
+    Activity     text collate SQLSERVER not null default '',
+    LogDate      datetime not null
+);
+create index ixUserLogEmployee on tbUserLog (EmployeeCode, LogDate);
+
 -- Reagent use: the code of the machine a reagent runs on.
 alter table TbCoLabReagents add column MachineCode text collate SQLSERVER not null default '';

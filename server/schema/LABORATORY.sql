@@ -167,6 +167,124 @@ create table tbLabInstrumentName (
 -- multiplies by the factor ("*") or divides by it (anything else, the empty text included).
 alter table tbLabExam add column Operator text collate SQLSERVER not null default '';
 
+-- Numeric results with normal values (frmWithNormalValues): the laboratory's set-up, the saved
+-- rows, the examinations' default normal values, an instrument's own normal values, normal values
+-- by reagent and by age group, and the methods a section offers.
+
+-- The laboratory's set-up: UseConventional "1" when results are entered in conventional units.
+create table tbLabSetUp (
+    UseConventional text collate SQLSERVER
+);
+
+-- A saved numeric row keeps, beside its SI result (strResult) and SI unit (Unit), its place in the
+-- result grid, its normal values and limits in both unit systems, the conventional result and the
+-- factor between the two, and its examination's format code.
+alter table tbLabResultNValues add column RowNum integer not null default 0;
+alter table tbLabResultNValues add column sNValues text collate SQLSERVER not null default '';
+alter table tbLabResultNValues add column sMin text collate SQLSERVER not null default '';
+alter table tbLabResultNValues add column sMax text collate SQLSERVER not null default '';
+alter table tbLabResultNValues add column CResult text collate SQLSERVER not null default '';
+alter table tbLabResultNValues add column cNValues text collate SQLSERVER not null default '';
+alter table tbLabResultNValues add column CUnit text collate SQLSERVER not null default '';
+alter table tbLabResultNValues add column CMin text collate SQLSERVER not null default '';
+alter table tbLabResultNValues add column CMax text collate SQLSERVER not null default '';
+alter table tbLabResultNValues add column Factor text collate SQLSERVER not null default '';
+alter table tbLabResultNValues add column FormType text collate SQLSERVER not null default '';
+alter table tbLabResultNValues add column EmployeeCode text collate SQLSERVER not null default '';
+
+-- An examination's default normal values: SI text, limits and unit, the same in conventional
+-- units, and the factor between them.
+create table tbLabExamNValues (
+    Code    text collate SQLSERVER not null primary key references tbLabExam (Code),
+    sNValue text collate SQLSERVER,
+    sMin    text collate SQLSERVER,
+    sMax    text collate SQLSERVER,
+    sUnit   text collate SQLSERVER,
+    CNValue text collate SQLSERVER,
+    CMin    text collate SQLSERVER,
+    CMax    text collate SQLSERVER,
+    CUnit   text collate SQLSERVER,
+    Factor  text collate SQLSERVER
+);
+
+-- An instrument's own normal values for an examination; where it has none the defaults apply.
+create table tbLabInstrumentNValues (
+    InstrumentID text collate SQLSERVER not null,
+    Code         text collate SQLSERVER not null,
+    sNValue      text collate SQLSERVER,
+    sMin         text collate SQLSERVER,
+    sMax         text collate SQLSERVER,
+    sUnit        text collate SQLSERVER,
+    CNValue      text collate SQLSERVER,
+    CMin         text collate SQLSERVER,
+    CMax         text collate SQLSERVER,
+    CUnit        text collate SQLSERVER,
+    Factor       text collate SQLSERVER,
+    primary key (InstrumentID, Code)
+);
+
+-- SI limits of an examination by the reagent it is run with and the patient's sex.
+create table tbLabReagentNValues (
+    ExamCode       text collate SQLSERVER not null,
+    ReagentCode    text collate SQLSERVER not null,
+    MaleMinValue   text collate SQLSERVER,
+    MaleMaxValue   text collate SQLSERVER,
+    FemaleMinValue text collate SQLSERVER,
+    FemaleMaxValue text collate SQLSERVER,
+    SIUnit         text collate SQLSERVER,
+    primary key (ExamCode, ReagentCode)
+);
+
+-- Normal values of an examination by age group, in the groups' order.
+create table tbLabAgeNValues (
+    ExamCode         text collate SQLSERVER not null,
+    AgeOrder         integer not null,
+    Age              text collate SQLSERVER not null,
+    RangeValue       text collate SQLSERVER not null default '',
+    MinValue         text collate SQLSERVER not null default '',
+    MaxValue         text collate SQLSERVER not null default '',
+    Unit             text collate SQLSERVER not null default '',
+    CRangeValue      text collate SQLSERVER not null default '',
+    CMinValue        text collate SQLSERVER not null default '',
+    CMaxValue        text collate SQLSERVER not null default '',
+    ConversionUnit   text collate SQLSERVER not null default '',
+    ConversionFactor text collate SQLSERVER not null default '',
+    primary key (ExamCode, AgeOrder)
+);
+
+-- The methods a section offers; an empty SectionID is a method every section may use.
+create table tbLabMethod (
+    SectionID text collate SQLSERVER not null default '',
+    Method    text collate SQLSERVER not null,
+    primary key (SectionID, Method)
+);
+
+-- The normal-value sets an examination may be reported against, each with the reagent it is
+-- run with; the exam search offers them for a result row.
+create table tbLabNValueSets (
+    SetCode     text collate SQLSERVER not null primary key,
+    ExamCode    text collate SQLSERVER not null,
+    ReagentCode text collate SQLSERVER not null default '',
+    sNValue     text collate SQLSERVER not null default '',
+    sMin        text collate SQLSERVER not null default '',
+    sMax        text collate SQLSERVER not null default '',
+    sUnit       text collate SQLSERVER not null default '',
+    CNValue     text collate SQLSERVER not null default '',
+    CMin        text collate SQLSERVER not null default '',
+    CMax        text collate SQLSERVER not null default '',
+    CUnit       text collate SQLSERVER not null default '',
+    Factor      text collate SQLSERVER not null default ''
+);
+create index ixLabNValueSetsExam on tbLabNValueSets (ExamCode);
+
+-- Result templates of an examination: fixed texts a technologist may put in as the result.
+create table tbLabInterpretation (
+    ExamCode       text collate SQLSERVER not null,
+    SortOrder      integer not null default 0,
+    Interpretation text collate SQLSERVER not null,
+    primary key (ExamCode, Interpretation)
+);
+
 -- Reagent use: the inventory items a reagent takes for one test of an examination (a NULL
 -- quantity is one the laboratory has not given).
 create table tbLabReagentItem (

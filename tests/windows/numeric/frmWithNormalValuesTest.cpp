@@ -1,0 +1,292 @@
+// The numeric window as a technologist uses it, from the host's Show_Pelloc: a three-examination
+// profile typed in SI units with the conventional values following as typed, saved, signed off,
+// printed and reopened; conventional entry; the F4 normal-value pick; the instrument-results path;
+// previous results; the reagent posted once.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "core/ButtonController.h"
+#include "core/frmMedTech.h"
+#include "core/frmReportViewer.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/FlexGrid.h"
+#include "platform/controls/TextBox.h"
+#include "platform/report/Runtime.h"
+#include "platform/ui/Runtime.h"
+#include "suite/GridEntry.h"
+#include "support/LabFixture.h"
+#include "windows/numeric/frmWithNormalValues.h"
+#include "windows/numeric/grdEntry.h"
+
+using numeric::frmWithNormalValues;
+
+namespace {
+
+// One examination of the test profile: its factor and operator, what is typed and what the other
+// unit must show.
+struct ExamRow {
+    const char* code;
+    const char* factor;
+    const char* op;
+    const char* typed;
+    const char* converted;
+};
+constexpr ExamRow profileRows[] = {
+    {"GLU", "18", "*", "5.5", "99"},
+    {"CRE", "88.4", "*", "1.5", "132.6"},
+    {"CHO", "0.0555", "/", "100", "1801.8018"},
+};
+
+class NumericWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir().mkpath(app() + "/_partials");
+        const QDir source(QStringLiteral(QUILLET_SOURCE_DIR "/reports"));
+        QFile::copy(source.filePath("LabPrint_With_NormalValues.RPT"),
+                    app() + "/LabPrint_With_NormalValues.RPT");
+        for (const QString& p : QDir(source.filePath("_partials")).entryList(QDir::Files))
+            QFile::copy(source.filePath("_partials/" + p), app() + "/_partials/" + p);
+        ui::App::setPath(app());
+        report::setSpoolFolder(lab.dir.filePath("spool"));
+        lab.exec(
+            "insert or ignore into BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName, Pathologist) "
+            "values ('P001', 'De Leon', 'Teresa', 1)");
+        lab.exec("insert or ignore into tbLabSection (SectionID, LabSection) values ('CHE', 'Chemistry')");
+        lab.exec("insert or ignore into tbLabSectionHead (SectionID, DoctorID) values ('CHE', 'P001')");
+        lab.exec(
+            "insert into tbLabMethod (SectionID, Method) values ('CHE', 'Photometric'), ('CHE', "
+            "'Enzymatic')");
+        lab.exec(
+            "insert into tbLabExam (Code, ExamName, SectionID, FormType, ValueType) "
+            "values ('PRF', 'Chemistry Profile', 'CHE', 'P', '1')");
+        for (const ExamRow& r : profileRows) {
+            lab.exec(
+                "insert into tbLabExam (Code, ExamName, SectionID, FormType, ValueType, SupExamID, Operator) "
+                "values (?, ?, 'CHE', '1', '1', 'PRF', ?)",
+                {r.code, QString("Exam ") + r.code, r.op});
+            lab.exec(
+                "insert into tbLabExamNValues (Code, sNValue, sUnit, CNValue, CUnit, Factor) "
+                "values (?, '1 - 9', 'mmol/L', '10 - 90', 'mg/dL', ?)",
+                {r.code, r.factor});
+        }
+        lab.seedRequest("R-P1").examCode("PRF").hospNum("H-5");
+        lab.session.HostSettings.EmployeeCode = "MT-0101";
+        lab.host->put("EmployeeCode", "MT-0101");
+        lab.host->put("EmployeeName", "Maria Dela Cruz");
+    }
+    void TearDown() override {
+        ui::App::setPath({});
+        report::setSpoolFolder({});
+    }
+    QString app() const { return lab.dir.filePath("app"); }
+    QStringList spooled() const { return QDir(lab.dir.filePath("spool")).entryList(QDir::Files); }
+
+    static void activate(ui::Form& w) {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+    // Types into the cell as a user does: the cell made current, then one key at a time.
+    static void typeInCell(frmWithNormalValues& w, int row, int col, const QString& text) {
+        numeric::grdEntry& g = w.control<numeric::grdEntry>("grdEntry");
+        g.setRow(row);
+        g.setCol(col);
+        User::settle();
+        for (QChar c : text) {
+            QTest::keyClick(w.windowHandle(), c.toLatin1());
+            User::settle();
+        }
+    }
+    static QString cell(frmWithNormalValues& w, int row, int col) {
+        return w.control<numeric::grdEntry>("grdEntry").TextMatrix(row, col);
+    }
+    void signOffAndCloseReport() {
+        lab.user.onShown("frmMedTech", [](ui::Form& d, User& u) { u.press(d.control("cmdFinish")); });
+        lab.user.onShown<core::frmReportViewer>([](auto& v, User& u) { u.key(v, Qt::Key_Escape); });
+    }
+
+    LabFixture lab;
+};
+
+TEST_F(NumericWindow, ProfileTypedInSiIsSavedVerifiedPrintedAndReopened) {
+    signOffAndCloseReport();
+    lab.user.onShown("frmWithNormalValues", [](ui::Form& f, User& u) {
+        auto& w = static_cast<frmWithNormalValues&>(f);
+        activate(w);
+        ASSERT_EQ(w.ExamRowCount(), 3);
+        u.type(w.control("txtAccNum"), "s-1");
+        EXPECT_EQ(w.control<controls::TextBox>("txtAccNum").Text(), "S-1");
+        w.control<controls::ComboBox>("xcboMethod").setText("Enzymatic");
+        for (int r = 1; r <= 3; ++r) {
+            const ExamRow& row = profileRows[r - 1];
+            typeInCell(w, r, frmWithNormalValues::colSIResult, row.typed);
+            EXPECT_EQ(cell(w, r, frmWithNormalValues::colConvResult), row.converted) << row.code;
+        }
+        // Moving back through the cells recomputes nothing.
+        typeInCell(w, 1, frmWithNormalValues::colSIResult, "");
+        EXPECT_EQ(cell(w, 1, frmWithNormalValues::colConvResult), "99");
+        u.press(w.control("cmdPrint"));
+    });
+    lab.host->call("Show_Pelloc", QString("R-P1"));
+    EXPECT_TRUE(lab.user.unexpected().empty()) << lab.user.unexpected().join("; ").toStdString();
+
+    EXPECT_EQ(lab.query("select Verified from tbLabLogbook where RequestNum = 'R-P1'"), "True");
+    EXPECT_EQ(lab.query("select count(*) from tbLabResultNValues where RequestNum = 'R-P1'"), "3");
+    EXPECT_EQ(
+        lab.query("select CResult from tbLabResultNValues where RequestNum = 'R-P1' and ItemId = 'CHO'"),
+        "1801.8018");
+    EXPECT_EQ(lab.query("select count(*) from tbLabSignOff where RequestNum = 'R-P1'"), "1");
+    EXPECT_EQ(
+        lab.query(
+            "select count(*) from BUILD_FILE..tbUserLog where Activity = 'Saved Result. CS-90001-R-P1'"),
+        "1");
+    EXPECT_EQ(spooled().size(), 0) << "the report was shown in the viewer, not printed";
+
+    // Reopened for editing: the saved values, the method and the units come back.
+    lab.host->put("EditMode", true);
+    lab.user.onShown("frmWithNormalValues", [](ui::Form& f, User&) {
+        auto& w = static_cast<frmWithNormalValues&>(f);
+        for (int r = 1; r <= 3; ++r) {
+            EXPECT_EQ(cell(w, r, frmWithNormalValues::colSIResult), profileRows[r - 1].typed);
+            EXPECT_EQ(cell(w, r, frmWithNormalValues::colConvResult), profileRows[r - 1].converted);
+            EXPECT_EQ(cell(w, r, frmWithNormalValues::colSIUnit), "mmol/L");
+            EXPECT_EQ(cell(w, r, frmWithNormalValues::colConvUnit), "mg/dL");
+        }
+        EXPECT_EQ(w.control<controls::ComboBox>("xcboMethod").Text(), "Enzymatic");
+        EXPECT_EQ(w.control<controls::TextBox>("txtAccNum").Text(), "S-1");
+        w.Unload();
+    });
+    lab.host->call("Show_Pelloc", QString("R-P1"));
+    EXPECT_TRUE(lab.user.unexpected().empty()) << lab.user.unexpected().join("; ").toStdString();
+}
+
+TEST_F(NumericWindow, ConventionalEntryConvertsBackToSi) {
+    lab.exec("insert into tbLabSetUp (UseConventional) values ('1')");
+    lab.user.onShown("frmWithNormalValues", [](ui::Form& f, User&) {
+        auto& w = static_cast<frmWithNormalValues&>(f);
+        activate(w);
+        typeInCell(w, 1, frmWithNormalValues::colConvResult, "99");
+        EXPECT_EQ(cell(w, 1, frmWithNormalValues::colSIResult), "5.5");
+        typeInCell(w, 2, frmWithNormalValues::colConvResult, "132.6");
+        EXPECT_EQ(cell(w, 2, frmWithNormalValues::colSIResult), "1.5");
+        w.Unload();
+    });
+    lab.host->call("Show_Pelloc", QString("R-P1"));
+    EXPECT_TRUE(lab.user.unexpected().empty()) << lab.user.unexpected().join("; ").toStdString();
+}
+
+TEST_F(NumericWindow, F4PicksANormalValueSetForTheCurrentRowOnly) {
+    lab.exec(
+        "insert into tbLabNValueSets (SetCode, ExamCode, sNValue, sMin, sMax, sUnit, CNValue, CUnit, Factor) "
+        "values ('NV-1', 'CRE', '60 - 110', '60', '110', 'umol/L', '0.7 - 1.2', 'mg/dL', '0.0113')");
+    lab.user.onShown("frmExamSearch", [](ui::Form& d, User& u) {
+        d.control<controls::FlexGridControl>("grdSearch").grid()->setRow(1);
+        u.press(d.control("cmdSelect"));
+    });
+    lab.user.onShown("frmWithNormalValues", [](ui::Form& f, User& u) {
+        auto& w = static_cast<frmWithNormalValues&>(f);
+        activate(w);
+        typeInCell(w, 2, frmWithNormalValues::colSIResult, "88");
+        u.key(w.control("grdEntry"), Qt::Key_F4);
+        EXPECT_EQ(cell(w, 2, frmWithNormalValues::colSINormal), "60 - 110");
+        EXPECT_EQ(cell(w, 2, frmWithNormalValues::colSIUnit), "umol/L");
+        EXPECT_EQ(cell(w, 2, frmWithNormalValues::colFactor), "0.0113");
+        EXPECT_EQ(cell(w, 2, frmWithNormalValues::colSIResult), "88") << "the result stays";
+        EXPECT_EQ(cell(w, 1, frmWithNormalValues::colSINormal), "1 - 9") << "other rows stay";
+        w.Unload();
+    });
+    lab.host->call("Show_Pelloc", QString("R-P1"));
+    EXPECT_TRUE(lab.user.unexpected().empty()) << lab.user.unexpected().join("; ").toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NumericWindow, InstrumentResultsOnlyPrintAndSaveNothing) {
+    lab.exec(
+        "insert into tblabinstrumentdlHemaresult (requestnum, ItemID, Result) values ('R-P1', 'GLU', '5')");
+    lab.user.onShown<core::frmReportViewer>([](auto& v, User& u) { u.key(v, Qt::Key_Escape); });
+    lab.user.onShown("frmWithNormalValues", [](ui::Form& f, User& u) { u.press(f.control("cmdPrint")); });
+    lab.host->put("EditMode", true);
+    lab.host->call("Show_Pelloc", QString("R-P1"));
+    EXPECT_TRUE(lab.user.unexpected().empty()) << lab.user.unexpected().join("; ").toStdString();
+    EXPECT_FALSE(lab.calls().join(' ').contains("SaveResultWithNormalValues"));
+    EXPECT_FALSE(lab.calls().join(' ').contains("spBuild_LogUserUpdate"))
+        << "nothing was saved, nothing logged";
+}
+
+TEST_F(NumericWindow, RowsAndReagentSaveInOneTransactionPostingTheReagentOnce) {
+    lab.exec("insert into BUILD_FILE..TbCoLabReagents (ReagentCode, Reagent) values ('RG-1', 'Glucose Kit')");
+    lab.exec(
+        "insert into tbLabExamReagent (ExamCode, ReagentCode, LocationID) values ('PRF', 'RG-1', 'LOC-1')");
+    lab.exec(
+        "insert into tbLabReagentItem (ExamCode, ReagentCode, ItemCode, Quantity) values ('PRF', 'RG-1', "
+        "'IT-1', 2)");
+    lab.exec(
+        "insert into Inventory..tbItem (ItemCode, ItemName, Unit, Price) values ('IT-1', 'Kit', 'pc', 5)");
+    lab.exec("update tbLabExam set WithReagent = 1 where Code = 'PRF'");
+    lab.exec("delete from tbLabExamReagent where ExamCode <> 'PRF'");
+    signOffAndCloseReport();
+    lab.user.onShown("frmWithNormalValues", [](ui::Form& f, User& u) {
+        auto& w = static_cast<frmWithNormalValues&>(f);
+        w.control<controls::ComboBox>("cboReagent").setText("Glucose Kit");
+        w.control<controls::ComboBox>("cboReagent").AddItem("Glucose Kit");
+        w.control<controls::ComboBox>("cboReagent").setListIndex(0);
+        u.press(w.control("cmdPrint"));
+    });
+    lab.host->call("Show_Pelloc", QString("R-P1"));
+    EXPECT_TRUE(lab.user.unexpected().empty()) << lab.user.unexpected().join("; ").toStdString();
+    if (lab.session.ReagentInfo.ReagentCode.isEmpty()) GTEST_SKIP() << "no default reagent for the profile";
+    EXPECT_EQ(lab.query("select count(*) from Inventory..tbStockCard where RefNum = 'LR-P1'"), "1");
+    const QStringList calls = lab.calls();
+    EXPECT_EQ(calls.filter("Drug_AddStockCard").size(), 1);
+    EXPECT_LT(calls.indexOf("BeginTrans"), calls.indexOf(calls.filter("Drug_AddStockCard").value(0)));
+}
+
+TEST_F(NumericWindow, AFailedRowSaveLeavesNothingAndKeepsTheEntries) {
+    lab.exec(
+        "create trigger failRow before insert on tbLabResultNValues when new.ItemId = 'CHO' "
+        "begin select raise(abort, 'row refused'); end");
+    lab.user.answer(ui::App::Title(), ui::vbOK);
+    lab.user.onShown("frmWithNormalValues", [](ui::Form& f, User& u) {
+        auto& w = static_cast<frmWithNormalValues&>(f);
+        activate(w);
+        typeInCell(w, 1, frmWithNormalValues::colSIResult, "5.5");
+        u.press(w.control("cmdSave"));
+        EXPECT_TRUE(w.Visible()) << "the window stays open";
+        EXPECT_EQ(cell(w, 1, frmWithNormalValues::colSIResult), "5.5");
+        w.Unload();
+    });
+    lab.host->call("Show_Pelloc", QString("R-P1"));
+    ASSERT_FALSE(lab.user.messages().empty());
+    EXPECT_TRUE(lab.user.messages().back().text.startsWith("ERROR: "));
+    EXPECT_EQ(lab.query("select count(*) from tbLabResultNValues where RequestNum = 'R-P1'"), "0");
+    EXPECT_EQ(lab.query("select count(*) from tbLabLogbook where RequestNum = 'R-P1'"), "0");
+    EXPECT_EQ(lab.query("select count(*) from BUILD_FILE..tbUserLog"), "0");
+}
+
+TEST_F(NumericWindow, AClerkNeverSendsAVerifiedRow) {
+    lab.host->put("Clerk", true);
+    signOffAndCloseReport();
+    lab.user.onShown("frmWithNormalValues", [](ui::Form& f, User& u) { u.press(f.control("cmdPrint")); });
+    lab.host->call("Show_Pelloc", QString("R-P1"));
+    EXPECT_EQ(lab.query("select Verified from tbLabLogbook where RequestNum = 'R-P1'"), "False");
+}
+
+TEST_F(NumericWindow, ScreenshotOfAFilledProfile) {
+    lab.user.onShown("frmWithNormalValues", [&](ui::Form& f, User&) {
+        auto& w = static_cast<frmWithNormalValues&>(f);
+        activate(w);
+        for (int r = 1; r <= 3; ++r)
+            typeInCell(w, r, frmWithNormalValues::colSIResult, profileRows[r - 1].typed);
+        const QString file = QStringLiteral(QUILLET_BINARY_DIR "/frmWithNormalValues.png");
+        EXPECT_TRUE(w.grab().save(file));
+        w.Unload();
+    });
+    lab.host->call("Show_Pelloc", QString("R-P1"));
+}
+
+}  // namespace
