@@ -193,3 +193,34 @@ TEST_F(NumericWindow, ScreenshotOfAFilledProfile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole path from the host: typed, verified, signed off, printed from the viewer, reopened.
+TEST_F(NumericWindow, FromTheHostAProfileIsVerifiedSignedOffPrintedFromTheViewerAndReopened) {
+    lab.user.onShown("frmMedTech", [](ui::Form& d, User& u) { u.press(d.control("cmdFinish")); });
+    lab.user.onShown<core::frmReportViewer>([](auto& v, User& u) { u.press(v.control("cmdverifyPrint")); });
+    lab.user.onShown("frmWithNormalValues", [](ui::Form& f, User& u) {
+        auto& w = static_cast<frmWithNormalValues&>(f);
+        activate(w);
+        for (int r = 1; r <= 3; ++r)
+            typeInCell(w, r, frmWithNormalValues::colSIResult, profileRows[r - 1].typed);
+        u.press(w.control("cmdPrint"));
+    });
+    lab.host->call("Show_Pelloc", QString("R-P1"));
+    EXPECT_TRUE(lab.user.unexpected().empty()) << lab.user.unexpected().join("; ").toStdString();
+    EXPECT_EQ(lab.query("select Verified from tbLabLogbook where RequestNum = 'R-P1'"), "True");
+    EXPECT_EQ(spooled().size(), 1) << "the viewer's print went to the spool folder";
+
+    lab.host->put("EditMode", true);
+    lab.user.onShown("frmWithNormalValues", [](ui::Form& f, User&) {
+        auto& w = static_cast<frmWithNormalValues&>(f);
+        for (int r = 1; r <= 3; ++r)
+            EXPECT_EQ(cell(w, r, frmWithNormalValues::colConvResult), profileRows[r - 1].converted);
+        w.Unload();
+    });
+    lab.host->call("Show_Pelloc", QString("R-P1"));
+    EXPECT_TRUE(lab.user.unexpected().empty()) << lab.user.unexpected().join("; ").toStdString();
+}
+
+}  // namespace
