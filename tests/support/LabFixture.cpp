@@ -52,7 +52,9 @@ auto LabFixture::untraced(F&& f) {
     return f();
 }
 
-LabFixture::LabFixture(LabOptions options) : session(core::Session::renew()) {
+LabFixture::LabFixture(LabOptions options)
+    : server(options.demoData ? testsupport::TestServer::Data::Demo : testsupport::TestServer::Data::Schema),
+      session(core::Session::renew()) {
     if (!dir.isValid()) throw std::runtime_error("cannot create a temporary folder");
     prepareLogins(server.folder());
     qputenv("QUILLET_CLASS_REGISTRY", QFile::encodeName(dir.filePath("classes.ini")));

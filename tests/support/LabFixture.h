@@ -28,6 +28,7 @@ struct LabOptions {
     bool examSearch = true;    // Harrowen.clslabexams registered
     bool resultViewer = true;  // mossgate.labresultviewer registered
     bool createHost = true;    // host created by the constructor
+    bool demoData = false;     // the server holds the demo data
 };
 
 class LabFixture {
