@@ -14,4 +14,12 @@ if [ -d "$build" ] && [ "$list" != "$(cat "$build/.quillet-headers" 2>/dev/null)
 fi
 mkdir -p "$build" && printf '%s' "$list" > "$build/.quillet-headers"
 cmake -S "$root" -B "$build" -G Ninja -DQUILLET_WERROR="$werror" "$@" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+# One compile job per core, as far as memory allows (about 1.5 GB each for the larger units).
+jobs=$(nproc)
+avail_kb=$(awk '/MemAvailable/ {print $2}' /proc/meminfo 2>/dev/null || echo 0)
+if [ "${avail_kb:-0}" -gt 0 ]; then
+  by_memory=$((avail_kb / 1500000))
+  [ "$by_memory" -lt 2 ] && by_memory=2
+  [ "$by_memory" -lt "$jobs" ] && jobs=$by_memory
+fi
+cmake --build "$build" -j"$jobs"
