@@ -214,10 +214,16 @@ TEST_F(ViewerTest, AFailedVerificationRollsBackBeforeItsMessageAndKeepsTheViewer
         openSample(request);
         lab.user.answer(kTitle, ui::vbOK);
         bool openDuringMessage = true;
-        MessageSpy spy([&](const ui::MessageBox&) { openDuringMessage = transactionOpen(); });
+        frmReportViewer* viewer = nullptr;
+        int pointerDuringMessage = -1;
+        MessageSpy spy([&](const ui::MessageBox&) {
+            openDuringMessage = transactionOpen();
+            if (viewer) pointerDuringMessage = viewer->MousePointer();
+        });
         bool stillOpen = false;
         int pointer = -1;
         lab.user.onShown<frmReportViewer>([&](frmReportViewer& v, User& u) {
+            viewer = &v;
             act(v, u, c.action);
             stillOpen = v.isVisible();
             pointer = v.MousePointer();
@@ -236,6 +242,7 @@ TEST_F(ViewerTest, AFailedVerificationRollsBackBeforeItsMessageAndKeepsTheViewer
         EXPECT_EQ(m.icon, ui::vbCritical);
         EXPECT_EQ(m.title, kTitle);
         EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(pointerDuringMessage, ui::vbHourglass);  // the normal pointer returns after the message
         EXPECT_EQ(pointer, ui::vbDefault);
         EXPECT_TRUE(spooled().isEmpty());
         EXPECT_EQ(lab.query("select Verified from tbLabLogbook where RequestNum = ?", {request}), "False");
