@@ -205,10 +205,13 @@ TEST_F(OpenReportTest, DirectPrintSpoolsAndDropsTheReport) {
     core::Open_Report(path(QStringLiteral("Sample.rpt")), db, params);
     com::Array sub{QStringLiteral("GLU")};
     core::Open_Subreport(QStringLiteral("Reagents"), db, sub);
+    const report::ReportPtr printed = openReport(lab.session);
+    ASSERT_TRUE(printed->DisplayProgressDialog());
     bool groupTree = false, direct = true;
     QString caption = QStringLiteral("Glucose");
     Variant unused;
     core::Show_Report(groupTree, caption, direct, unused);
+    EXPECT_FALSE(printed->DisplayProgressDialog());  // set to False before the print-out
     EXPECT_EQ(spooled(), QStringList{QStringLiteral("Sample-0001.pdf")});
     EXPECT_EQ(lab.session.crxReport, nullptr);
     EXPECT_TRUE(lab.user.windowsShown().isEmpty());

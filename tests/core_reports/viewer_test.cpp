@@ -26,7 +26,7 @@ const QString kVerified = QStringLiteral(
 const QString kNotSaved = QStringLiteral("The result was not verified: it has not been saved yet.");
 const QString kClerk = QStringLiteral("The result was not verified: a clerk cannot verify results.");
 
-enum class Action { Verify, Print, Back, Escape, PrintButton };
+enum class Action { Verify, Print, Back, Escape, PrintButton, CloseBox };
 enum class State { Logbook, NoLogbook, Clerk };
 
 class ViewerTest : public ReportsTest {
@@ -87,6 +87,10 @@ protected:
                 v.crViewer1().printButton()->click();
                 User::settle();
                 break;
+            case Action::CloseBox:  // the title bar's close button
+                v.close();
+                User::settle();
+                break;
         }
     }
 };
@@ -117,6 +121,7 @@ TEST_F(ViewerTest, ButtonsKeysAndThePrintEventByLogbookAndUser) {
         {"escape as clerk", Action::Escape, State::Clerk, {}, {}, false, 0, false},
         {"print button", Action::PrintButton, State::Logbook, {}, {}, false, 1, false},
         {"print button unsaved", Action::PrintButton, State::NoLogbook, {}, {}, false, 1, false},
+        {"close box", Action::CloseBox, State::Logbook, {}, {}, false, 0, false},
     };
     int n = 0;
     for (const Case& c : cases) {
