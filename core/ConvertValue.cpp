@@ -13,7 +13,7 @@ namespace core {
 
 namespace {
 
-// The examination's operator, or the empty text when it has no set-up row.
+// The examination's operator, or the empty text when it has no set-up row or a NULL one.
 QString examOperator(const QString& examCode) {
     ado::Command cmd =
         procedureCall(session().connection(), QStringLiteral("sp_LabLoadExamEntry"), {examCode});
@@ -21,7 +21,7 @@ QString examOperator(const QString& examCode) {
     rs.setCursorLocation(ado::adUseClient);
     rs.Open(cmd, ado::adOpenDynamic, ado::adLockReadOnly);
     QString op;
-    if (rs.RecordCount() > 0) op = vb::CStr(rs(QStringLiteral("Operator")));  // NULL raises 94
+    if (rs.RecordCount() > 0) op = rs(QStringLiteral("Operator")).toText();  // NULL: the empty text
     if (rs.State() == ado::adStateOpen) rs.Close();
     return op;
 }

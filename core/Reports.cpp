@@ -1,5 +1,7 @@
 #include "core/Reports.h"
 
+#include <cstdint>
+
 #include "core/Session.h"
 #include "core/frmReportViewer.h"
 #include "platform/report/Runtime.h"
@@ -9,17 +11,23 @@ namespace core {
 
 namespace {
 
-// Relocation, log-on, company name and parameters: the same for a report and a subreport.
-void prepare(report::Report& r, const QString& database, const com::Array& params) {
+// The list's upper bound, held as an Integer: a longer list overflows before anything is opened.
+int16_t upperBound(const com::Array& params) {
+    const qsizetype n = static_cast<qsizetype>(params.size()) - 1;
+    if (n > INT16_MAX) vb::raise(vb::errOverflow);
+    return static_cast<int16_t>(n);
+}
+
+// Company name, relocation, log-on and parameters: the same for a report and a subreport.
+void prepare(report::Report& r, const QString& database, const com::Array& params, int16_t n) {
     const Session& s = session();
-    const qsizetype n = static_cast<qsizetype>(params.size()) - 1;  // the list's upper bound
     r.setReportTitle(s.HospitalInfo.HospCompany);
     for (const report::DatabaseTablePtr& table : r.Database().Tables()) {
         table->setLocation(relocatedTable(table->Location(), database));
         table->SetLogOnInfo(s.ReportLogon.DbServer, database, s.ReportLogon.DbUser, s.ReportLogon.DbPassword);
     }
     if (n < 0) return;
-    qsizetype i = 0;
+    int i = 0;
     for (const report::ParameterFieldPtr& field : r.ParameterFields()) {
         if (i > n) break;
         field->AddCurrentValue(params[static_cast<size_t>(i)]);
@@ -44,16 +52,18 @@ QString relocatedTable(const QString& location, const QString& database) {
 void Open_Report(QString path, QString& database, com::Array& params) {
     Session& s = session();
     s.WindowFlags.ViewerEditPressed = false;
+    const int16_t n = upperBound(params);
     s.crxReport.reset();  // one report open at a time, even when this one fails to open
     report::Application application(ui::App::Path());
     report::ReportPtr r = application.OpenReport(path, 1);
     s.crxReport = r;
-    prepare(*r, database, params);
+    prepare(*r, database, params, n);
 }
 
 void Open_Subreport(QString name, QString& database, com::Array& params) {
+    const int16_t n = upperBound(params);
     report::ReportPtr sub = openReport()->OpenSubreport(name);
-    prepare(*sub, database, params);
+    prepare(*sub, database, params, n);
 }
 
 void Show_Report(bool& showGroupTree, QString& caption, bool& directPrint, com::Variant& unused) {

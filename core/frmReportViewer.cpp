@@ -166,9 +166,9 @@ VerifyOutcome frmReportViewer::Verify_Results() {
             } catch (const vb::Error&) {
             }
         }
-        setMousePointer(ui::vbDefault);
         ui::MsgBox(QStringLiteral("Data was not saved! Error: [") + failure + QStringLiteral("]"),
                    ui::vbCritical, kTitle);
+        setMousePointer(ui::vbDefault);
         return VerifyOutcome::Failed;
     }
     setMousePointer(ui::vbDefault);

@@ -55,6 +55,58 @@ TEST_F(ConvertTest, WorkedExamplesAndEdges) {
     }
 }
 
+// A NULL operator reads as the empty text: forward divides, reverse multiplies, and a zero factor
+// returns the value unchanged. The schema keeps the column filled, so the examinations here come
+// from a table of this connection's own that allows NULL.
+TEST_F(ConvertTest, ANullOperatorIsTheEmptyOperator) {
+    ado::Connection& cn = lab.session.connection();
+    cn.Execute(
+        QStringLiteral("create temp table tbLabExam (Code text, ExamName text, FormType text, "
+                       "ValueType text, Operator text)"));
+    cn.Execute(
+        QStringLiteral("insert into temp.tbLabExam (Code, ExamName, Operator) values ('NULLOP', "
+                       "'NULLOP', null)"));
+    struct Case {
+        const char* factor;
+        const char* value;
+        const char* direction;
+        const char* expected;
+    } cases[] = {
+        {"2", "5", "", "2.5"},
+        {"2", "5", "2", "10"},
+        {"0", "7.2", "", "7.2"},
+    };
+    for (const Case& c : cases) {
+        QString result;
+        EXPECT_NO_THROW(result = convert(c.factor, c.value, "NULLOP", c.direction));
+        EXPECT_EQ(result, QString::fromLatin1(c.expected))
+            << c.factor << " " << c.value << " '" << c.direction << "'";
+    }
+}
+
+// The value is shown to the user: it is read and written in the workstation's number format.
+TEST_F(ConvertTest, NumbersFollowTheWorkstationsFormatBothWays) {
+    vb::Locale comma;
+    comma.decimalSeparator = QStringLiteral(",");
+    comma.thousandsSeparator = QStringLiteral(".");
+    vb::setWorkstationLocale(comma);
+    struct Case {
+        const char* factor;
+        const char* value;
+        const char* exam;
+        const char* direction;
+        const char* expected;
+    } cases[] = {
+        {"88,4", "1,5", "MUL", "", "132,6"},       {"88,4", "1,5", "MUL", "2", "0,017"},
+        {"0,0555", "100", "DIV", "", "1801,8018"}, {"0,0555", "100", "DIV", "2", "5,55"},
+        {"0", "7,2", "NONE", "", "7,2"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(convert(c.factor, c.value, c.exam, c.direction), QString::fromLatin1(c.expected))
+            << c.factor << " " << c.value << " " << c.exam << " '" << c.direction << "'";
+    vb::setWorkstationLocale(vb::usLocale());
+}
+
 TEST_F(ConvertTest, FormTypeSevenNeverConverts) {
     lab.session.RequestInfo.FormType = QStringLiteral("7");
     EXPECT_EQ(convert("88.4", "1.5", "MUL", ""), "");

@@ -158,6 +158,40 @@ TEST_F(OpenReportTest, ViewerEditPressedIsClearedEvenWhenOpeningFails) {
     }
 }
 
+// The list's upper bound is held as an Integer before anything is opened: one past its range
+// overflows, leaving the report that was open; the largest one opens.
+TEST_F(OpenReportTest, AListBeyondAnIntegersUpperBoundOverflowsBeforeOpening) {
+    struct Case {
+        const char* label;
+        size_t size;
+        int error;
+    } cases[] = {{"upper bound 32767", 32768, 0}, {"upper bound 32768", 32769, vb::errOverflow}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        com::Array first{QStringLiteral("R-1")};
+        core::Open_Report(path(QStringLiteral("Sample.rpt")), db, first);
+        const com::ObjectPtr before = lab.session.crxReport;
+        lab.session.WindowFlags.ViewerEditPressed = true;
+        com::Array params(c.size, Variant(QStringLiteral("1")));
+        int raised = 0;
+        try {
+            core::Open_Report(path(QStringLiteral("LabPrint_Three.RPT")), db, params);
+        } catch (const vb::Error& e) {
+            raised = e.number();
+        }
+        EXPECT_EQ(raised, c.error);
+        EXPECT_FALSE(lab.session.WindowFlags.ViewerEditPressed);
+        EXPECT_EQ(lab.session.crxReport == before, c.error != 0);
+        raised = 0;
+        try {
+            core::Open_Subreport(QString::fromLatin1(c.error ? "NotThere" : "Two"), db, params);
+        } catch (const vb::Error& e) {
+            raised = e.number();
+        }
+        EXPECT_EQ(raised, c.error);  // the bound is taken before the subreport is looked up
+    }
+}
+
 TEST_F(OpenReportTest, SubreportNeedsAnOpenReportAndAKnownName) {
     com::Array params;
     EXPECT_THROW(core::Open_Subreport(QStringLiteral("Two"), db, params), vb::Error);
@@ -171,10 +205,13 @@ TEST_F(OpenReportTest, DirectPrintSpoolsAndDropsTheReport) {
     core::Open_Report(path(QStringLiteral("Sample.rpt")), db, params);
     com::Array sub{QStringLiteral("GLU")};
     core::Open_Subreport(QStringLiteral("Reagents"), db, sub);
+    const report::ReportPtr printed = openReport(lab.session);
+    ASSERT_TRUE(printed->DisplayProgressDialog());
     bool groupTree = false, direct = true;
     QString caption = QStringLiteral("Glucose");
     Variant unused;
     core::Show_Report(groupTree, caption, direct, unused);
+    EXPECT_FALSE(printed->DisplayProgressDialog());  // set to False before the print-out
     EXPECT_EQ(spooled(), QStringList{QStringLiteral("Sample-0001.pdf")});
     EXPECT_EQ(lab.session.crxReport, nullptr);
     EXPECT_TRUE(lab.user.windowsShown().isEmpty());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/vb/Locale.h"
 #include "support/LabFixture.h"
 
 namespace reports_test {
@@ -81,12 +82,43 @@ TEST(StockCard, APostingStepsValuesAsTheProcedureReceivesThem) {
     EXPECT_EQ(lab.query("select OnHand from Inventory..tbItemStock where ItemCode = 'IT-1'"), "7.5");
 }
 
+// Stored numbers do not depend on the workstation: a comma-decimal setting still sends 2.5.
+TEST(StockCard, NumbersGoInUnitedStatesFormWhateverTheWorkstation) {
+    LabFixture lab;
+    vb::Locale comma;
+    comma.decimalSeparator = QStringLiteral(",");
+    comma.thousandsSeparator = QStringLiteral(".");
+    vb::setWorkstationLocale(comma);
+    Posting posting;
+    posting.p8 = 1234.5;
+    posting.p16 = 0.25;
+    posting.send();
+    vb::setWorkstationLocale(vb::usLocale());
+    const QList<ado::TraceEntry> sent = lab.traced();
+    ASSERT_EQ(sent.size(), 1);
+    const QStringList args = texts(sent[0].parameters);
+    struct Row {
+        int argument;  // the procedure's, from 1
+        const char* text;
+    } rows[] = {{6, "0.25"}, {8, "2.5"}, {9, "0"}, {10, "1234.5"}, {29, "1"}};
+    for (const Row& r : rows)
+        EXPECT_EQ(args.value(r.argument - 1), QString::fromLatin1(r.text)) << r.argument;
+    EXPECT_EQ(lab.query("select Quantity || '|' || Amount from Inventory..tbStockCard"), "-2.5|1234.5");
+}
+
 TEST(StockCard, TwoItemsOfOneRequestShareTheReference) {
     LabFixture lab;
     Posting first, second;
     second.p3 = "IT-2";
     first.send();
     second.send();
+    const QList<ado::TraceEntry> sent = lab.traced();
+    ASSERT_EQ(sent.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(sent[i].text, QStringLiteral("Inventory.dbo.Drug_AddStockCard"));
+        EXPECT_EQ(texts(sent[i].parameters).mid(2, 2),
+                  (QStringList{"LR-100", i == 0 ? "IT-1" : "IT-2"}));  // the reference, the item
+    }
     EXPECT_EQ(lab.query("select group_concat(RefNum || ':' || ItemCode, ',') from "
                         "(select RefNum, ItemCode from Inventory..tbStockCard order by ItemCode)"),
               "LR-100:IT-1,LR-100:IT-2");

@@ -26,7 +26,7 @@ const QString kVerified = QStringLiteral(
 const QString kNotSaved = QStringLiteral("The result was not verified: it has not been saved yet.");
 const QString kClerk = QStringLiteral("The result was not verified: a clerk cannot verify results.");
 
-enum class Action { Verify, Print, Back, Escape, PrintButton };
+enum class Action { Verify, Print, Back, Escape, PrintButton, CloseBox };
 enum class State { Logbook, NoLogbook, Clerk };
 
 class ViewerTest : public ReportsTest {
@@ -87,6 +87,10 @@ protected:
                 v.crViewer1().printButton()->click();
                 User::settle();
                 break;
+            case Action::CloseBox:  // the title bar's close button
+                v.close();
+                User::settle();
+                break;
         }
     }
 };
@@ -117,6 +121,7 @@ TEST_F(ViewerTest, ButtonsKeysAndThePrintEventByLogbookAndUser) {
         {"escape as clerk", Action::Escape, State::Clerk, {}, {}, false, 0, false},
         {"print button", Action::PrintButton, State::Logbook, {}, {}, false, 1, false},
         {"print button unsaved", Action::PrintButton, State::NoLogbook, {}, {}, false, 1, false},
+        {"close box", Action::CloseBox, State::Logbook, {}, {}, false, 0, false},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -214,10 +219,16 @@ TEST_F(ViewerTest, AFailedVerificationRollsBackBeforeItsMessageAndKeepsTheViewer
         openSample(request);
         lab.user.answer(kTitle, ui::vbOK);
         bool openDuringMessage = true;
-        MessageSpy spy([&](const ui::MessageBox&) { openDuringMessage = transactionOpen(); });
+        frmReportViewer* viewer = nullptr;
+        int pointerDuringMessage = -1;
+        MessageSpy spy([&](const ui::MessageBox&) {
+            openDuringMessage = transactionOpen();
+            if (viewer) pointerDuringMessage = viewer->MousePointer();
+        });
         bool stillOpen = false;
         int pointer = -1;
         lab.user.onShown<frmReportViewer>([&](frmReportViewer& v, User& u) {
+            viewer = &v;
             act(v, u, c.action);
             stillOpen = v.isVisible();
             pointer = v.MousePointer();
@@ -236,6 +247,7 @@ TEST_F(ViewerTest, AFailedVerificationRollsBackBeforeItsMessageAndKeepsTheViewer
         EXPECT_EQ(m.icon, ui::vbCritical);
         EXPECT_EQ(m.title, kTitle);
         EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(pointerDuringMessage, ui::vbHourglass);  // the normal pointer returns after the message
         EXPECT_EQ(pointer, ui::vbDefault);
         EXPECT_TRUE(spooled().isEmpty());
         EXPECT_EQ(lab.query("select Verified from tbLabLogbook where RequestNum = ?", {request}), "False");
