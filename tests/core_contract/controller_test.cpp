@@ -109,6 +109,13 @@ const PressCase pressCases[] = {
 
 class EveryFamily : public ContractTest, public ::testing::WithParamInterface<PressCase> {};
 
+// The mode the window's own statement was sent with; -1 when it was not sent.
+int ownMode(const ado::Trace& trace) {
+    for (const ado::TraceEntry& e : trace.entries())
+        if (ado::procedureBaseName(e.text) == "Lab_Save_ContractTest") return e.parameters.at(1).toInteger();
+    return -1;
+}
+
 TEST_P(EveryFamily, PressSendsTheSaveInOneTransactionThenSignsOffPrintsAndCloses) {
     const PressCase& c = GetParam();
     session.HostSettings.VerifyMode = c.verifyMode;
@@ -118,6 +125,10 @@ TEST_P(EveryFamily, PressSendsTheSaveInOneTransactionThenSignsOffPrintsAndCloses
     const auto out = press(*w, c.button);
 
     EXPECT_EQ(tokens(trace), c.sequence);
+    // The new form for a request this save logged, the update form for one already logged.
+    if (QString(c.sequence).contains("check")) {
+        EXPECT_EQ(ownMode(trace), c.logbookRow ? 1 : 0);
+    }
     EXPECT_EQ(w->printed, c.printed);
     EXPECT_EQ(tokensAtSignOff, QStringList{c.sequence}) << "signed off once, after the commit";
     EXPECT_EQ(contract::signOffRequests(trace), QStringList{"R100"});
