@@ -1,6 +1,7 @@
 #include "core/frmRemarksInput.h"
 
 #include "core/Loaders.h"
+#include "core/SaveDateTime.h"
 #include "core/Session.h"
 #include "core/frmListMedTech.h"
 #include "platform/ado/Recordset.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Runtime.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
+#include "platform/vb/Locale.h"
 #include "platform/vb/Strings.h"
 
 namespace core {
@@ -102,11 +104,16 @@ frmRemarksInput::frmRemarksInput(Session& session, frmListMedTech& medTechPicker
       session_(session),
       medTechPicker_(medTechPicker) {}
 
+// A picker takes the moment's date, or its time in the given format, read back under United
+// States rules: the workstation's date order changes only what the user sees.
 void frmRemarksInput::setPickers(const char* date, const char* time, vb::Date value,
                                  const QString& timeFormat) {
-    control<controls::DTPickerControl>(date).picker()->setValue(
-        vb::Format(com::Variant(value), "mm/dd/yyyy"));
-    control<controls::DTPickerControl>(time).picker()->setValue(vb::Format(com::Variant(value), timeFormat));
+    const auto asFormatted = [value](const QString& pattern) {
+        const vb::Locale& us = vb::usLocale();
+        return vb::parseDate(vb::Format(com::Variant(value), pattern, us), us).value();
+    };
+    control<controls::DTPickerControl>(date).picker()->setValue(asFormatted("mm/dd/yyyy"));
+    control<controls::DTPickerControl>(time).picker()->setValue(asFormatted(timeFormat));
 }
 
 void frmRemarksInput::Form_Load() {
@@ -133,12 +140,10 @@ void frmRemarksInput::Form_KeyPress(int& KeyAscii) {
     if (KeyAscii == '\'') KeyAscii = '`';
 }
 
-// The date of one picker and the time of the other, exact to the minute.
+// The date of one picker and the time of the other, exact to the minute, whatever the
+// workstation's date order.
 vb::Date frmRemarksInput::readPickers(const char* date, const char* time) {
-    const vb::Date d = control<controls::DTPickerControl>(date).picker()->Value();
-    const vb::Date t = control<controls::DTPickerControl>(time).picker()->Value();
-    return vb::CDate(com::Variant(vb::Format(com::Variant(d), "mm/dd/yyyy") + " " +
-                                  vb::Format(com::Variant(t), "HH:mm AM/PM")));
+    return pickerPairValue(*this, QString::fromLatin1(date), QString::fromLatin1(time));
 }
 
 void frmRemarksInput::cmdFinish_Click(int Index) {

@@ -109,6 +109,13 @@ const PressCase pressCases[] = {
 
 class EveryFamily : public ContractTest, public ::testing::WithParamInterface<PressCase> {};
 
+// The mode the window's own statement was sent with; -1 when it was not sent.
+int ownMode(const ado::Trace& trace) {
+    for (const ado::TraceEntry& e : trace.entries())
+        if (ado::procedureBaseName(e.text) == "Lab_Save_ContractTest") return e.parameters.at(1).toInteger();
+    return -1;
+}
+
 TEST_P(EveryFamily, PressSendsTheSaveInOneTransactionThenSignsOffPrintsAndCloses) {
     const PressCase& c = GetParam();
     session.HostSettings.VerifyMode = c.verifyMode;
@@ -118,6 +125,10 @@ TEST_P(EveryFamily, PressSendsTheSaveInOneTransactionThenSignsOffPrintsAndCloses
     const auto out = press(*w, c.button);
 
     EXPECT_EQ(tokens(trace), c.sequence);
+    // The new form for a request this save logged, the update form for one already logged.
+    if (QString(c.sequence).contains("check")) {
+        EXPECT_EQ(ownMode(trace), c.logbookRow ? 1 : 0);
+    }
     EXPECT_EQ(w->printed, c.printed);
     EXPECT_EQ(tokensAtSignOff, QStringList{c.sequence}) << "signed off once, after the commit";
     EXPECT_EQ(contract::signOffRequests(trace), QStringList{"R100"});
@@ -177,6 +188,53 @@ TEST_F(ContractTest, SignOffVerifierIsEnabledOnlyForAVerifyingPressOfTheNumericW
         EXPECT_EQ(button, c.enabled);
         EXPECT_TRUE(local.unexpected().empty()) << local.unexpected().join('\n').toStdString();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A verification in the viewer ends the press at once: a second print when Save was clicked
+// before, and the window closes even after Back in the viewer. Only the full form reads the two
+// flags; the windows that clear them do so when they unload, and Save sets SaveClicked after the
+// controller has returned.
+TEST_F(ContractTest, ViewerVerifiedEndsThePressAndTheFlagsOutliveOrLeaveWithTheWindow) {
+    struct Case {
+        const char* window;
+        const char* button;
+        bool viewerVerified, saveClicked;  // as set before the press
+        bool viewerBack;                   // Back in the viewer: the window would stay open
+        int printed;
+        bool open;
+        bool viewerVerifiedAfter, saveClickedAfter;
+    };
+    const Case cases[] = {
+        {"frmAPTT", "cmdPrint", true, true, true, 2, false, false, false},
+        {"frmAPTT", "cmdPrint", true, false, true, 1, false, false, false},
+        {"frmCS", "cmdPrint", true, true, true, 2, false, true, true},
+        {"frmAPTT", "cmdSave", false, false, false, 1, false, false, true},
+        {"frmAPTT", "cmdSave", false, false, true, 1, true, false, false},  // closed with Exit
+        {"frmStool", "cmdPrint", true, true, true, 1, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("%1 %2 %3 %4")
+                         .arg(c.window, c.button)
+                         .arg(c.viewerVerified)
+                         .arg(c.saveClicked)
+                         .toStdString());
+        server.exec("delete from tbLabLogbook");
+        session.WindowFlags = {};
+        session.WindowFlags.ViewerVerified = c.viewerVerified;
+        session.WindowFlags.SaveClicked = c.saveClicked;
+        auto w = makeWindow(c.window);
+        w->viewerBack = c.viewerBack;
+        const auto out = press(*w, c.button);
+        EXPECT_EQ(w->printed, c.printed);
+        EXPECT_EQ(out.open, c.open);
+        EXPECT_EQ(session.WindowFlags.ViewerVerified, c.viewerVerifiedAfter);
+        EXPECT_EQ(session.WindowFlags.SaveClicked, c.saveClickedAfter);
+    }
+    EXPECT_TRUE(user.unexpected().empty()) << user.unexpected().join('\n').toStdString();
 }
 
 }  // namespace

@@ -144,6 +144,39 @@ TEST_F(ContractTest, BackInSignOffOrViewerKeepsOnlyTheFlagReadingFamiliesOpen) {
     EXPECT_TRUE(user.unexpected().empty()) << user.unexpected().join('\n').toStdString();
 }
 
+// After Back in the sign-off dialog the window stays open; the next press runs the whole chain
+// again, now as the update of the request that the first press logged.
+TEST_F(ContractTest, PressAfterBackInTheSignOffSavesTheUpdateThenPrintsAndCloses) {
+    auto w = makeWindow("frmAPTT");
+    bool openAfterBack = false, enabledAfterBack = false;
+    int printedAfterBack = -1;
+    user.onShown("frmAPTT", [&](ui::Form& f, User& u) {
+        u.press(f.control("cmdSave"));
+        openAfterBack = f.isVisible();
+        enabledAfterBack = f.control("cmdSave").Enabled();
+        printedAfterBack = w->printed;
+        u.press(f.control("cmdSave"));
+    });
+    user.onShown("frmMedTech", [](ui::Form& d, User& u) { u.press(d.control("cmdBack")); });
+    user.onShown("frmMedTech", [](ui::Form& d, User& u) { u.press(d.control("cmdFinish")); });
+    trace.clear();
+    w->Show(ui::vbModal);
+
+    EXPECT_TRUE(openAfterBack);
+    EXPECT_TRUE(enabledAfterBack);
+    EXPECT_EQ(printedAfterBack, 0);
+    EXPECT_EQ(tokens(trace), "begin check log own stock commit begin check edit own stock commit");
+    QList<int> modes;
+    for (const ado::TraceEntry& e : trace.entries())
+        if (ado::procedureBaseName(e.text) == "Lab_Save_ContractTest")
+            modes << e.parameters.at(1).toInteger();
+    EXPECT_EQ(modes, (QList<int>{0, 1}));
+    EXPECT_EQ(contract::signOffRequests(trace), (QStringList{"R100", "R100"}));
+    EXPECT_EQ(w->printed, 1);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(user.unexpected().empty()) << user.unexpected().join('\n').toStdString();
+}
+
 TEST_F(ContractTest, InstrumentResultsPrintAtOnceWithoutSaveOrSignOff) {
     server.exec("insert into tblabinstrumentdlHemaresult (requestnum, ItemID) values ('R100', 'WBC')");
     auto w = makeWindow("frmBodyFluid");

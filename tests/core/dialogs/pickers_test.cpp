@@ -57,6 +57,7 @@ TEST_P(MedTechPicks, EnterInTheListPicksTheCurrentRow) {
     core::frmListMedTech picker(session);
     picker.setSearchText(p.search);
     user.onShown<core::frmListMedTech>([&](core::frmListMedTech& w, User& u) {
+        EXPECT_EQ(grid(w, "grdDispWindow").TextMatrix(0, 2), " LastName ");  // also over no rows
         for (int i = 0; i < p.downs; ++i) u.key(w.control("grdDispWindow"), Qt::Key_Down);
         u.key(w.control("grdDispWindow"), Qt::Key_Return);
     });

@@ -9,6 +9,7 @@
 #include "platform/controls/DTPicker.h"
 #include "platform/ui/Constants.h"
 #include "platform/vb/Format.h"
+#include "platform/vb/Locale.h"
 
 namespace {
 
@@ -102,6 +103,44 @@ TEST_F(RemarksInput, FinishWritesTheHeaderToTheMinute) {
     EXPECT_EQ(h.DateFinished, vb::Date::fromParts(2024, 1, 6));
     EXPECT_TRUE(user.unexpected().empty());
 }
+
+// The workstation's date order changes only what the user sees: the saved header is shown and
+// written back as the same moments, to the minute, also on a day past the twelfth.
+struct DateOrder {
+    bool dayFirst;
+    int day;
+};
+
+class DateOrders : public RemarksInput, public ::testing::WithParamInterface<DateOrder> {
+protected:
+    ~DateOrders() override { vb::setWorkstationLocale(vb::usLocale()); }
+};
+
+TEST_P(DateOrders, KeepTheHeadersMoments) {
+    const DateOrder& c = GetParam();
+    vb::Locale dayFirst;
+    dayFirst.shortDate = "dd/MM/yyyy";
+    dayFirst.longTime = "HH:mm:ss";
+    vb::setWorkstationLocale(c.dayFirst ? dayFirst : vb::usLocale());
+    core::ResultHeader& h = session.ResultHeader;
+    h.ResultDate = vb::Date::fromParts(2024, 1, c.day, 15, 20, 45);
+    h.samplesubmitted = vb::Date::fromParts(2024, 1, c.day, 8, 5, 30);
+    h.lratime = vb::Date::fromParts(2024, 1, c.day, 9, 0, 0);
+    session.HostSettings.EditMode = true;
+    show([&c](ui::Form& w, User& u) {
+        EXPECT_EQ(value(w, "dtReportDate"), vb::Date::fromParts(2024, 1, c.day));
+        EXPECT_EQ(value(w, "dtSubmitted"), vb::Date::fromParts(2024, 1, c.day));
+        u.press(w.control("cmdFinish(0)"));
+    });
+    EXPECT_EQ(h.ResultDate, vb::Date::fromParts(2024, 1, c.day, 15, 20, 0));
+    EXPECT_EQ(h.samplesubmitted, vb::Date::fromParts(2024, 1, c.day, 8, 5, 0));
+    EXPECT_EQ(h.lratime, vb::Date::fromParts(2024, 1, c.day, 9, 0, 0));
+    EXPECT_TRUE(user.unexpected().empty()) << user.unexpected().join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(RemarksInput, DateOrders,
+                         ::testing::Values(DateOrder{false, 5}, DateOrder{false, 20}, DateOrder{true, 5},
+                                           DateOrder{true, 20}));
 
 TEST_F(RemarksInput, BackAfterEditingKeepsTheHeaderAndSetsTheFlag) {
     session.HostSettings.EditMode = true;
