@@ -83,6 +83,7 @@ TEST_F(ReagentTest, BlankDefaultReagentQueriesNothingAndKeepsThePanelHidden) {
     const Case cases[] = {
         {"empty", "", false},
         {"blanks only", "   ", false},
+        {"a tab is not a blank", "\t", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -154,7 +154,7 @@ TEST_F(PostingTest, GatesPostNothing) {
     }
 }
 
-// Cells lose their surrounding blanks.
+// Cells and the default reagent lose their blanks, and only their blanks.
 TEST_F(PostingTest, BlanksAroundTheValuesAreDropped) {
     struct Case {
         const char* name;
@@ -164,6 +164,8 @@ TEST_F(PostingTest, BlanksAroundTheValuesAreDropped) {
     const Case cases[] = {
         {"blanks around each value", "RG-A", "  IT-1  ", " 2 ", " 30 ", "IT-1", "2", "30"},
         {"blanks only count as 1", "RG-A", "IT-1", "   ", "   ", "IT-1", "1", "1"},
+        {"a tab is not a blank", "RG-A", "\tIT-1", "2", "30", "\tIT-1", "2", "30"},
+        {"default reagent of a tab", "\t", "IT-1", "2", "30", "IT-1", "2", "30"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
