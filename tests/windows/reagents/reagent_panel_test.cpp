@@ -124,6 +124,34 @@ TEST_F(ReagentTest, SeveralReagentsShowTheNoticeBeforeThePanel) {
     EXPECT_TRUE(w->reagentLabel().Visible());
 }
 
+// What the panel sends, in order: the reagent list takes the examination and the default reagent
+// as they are; the items query takes both without their surrounding blanks.
+TEST_F(ReagentTest, LoadAndPickSendTheirArgumentsInOrder) {
+    session.RequestInfo.Code = "APTT  ";
+    session.ReagentInfo.ReagentCode2 = "RG-A ";
+    auto w = makeHost();
+    trace.clear();
+
+    w->Load_Reagents();
+    w->cboReagent().setListIndex(0);
+    w->ChosenReagentCode = "  RG-A  ";
+    w->Load_Reagent_Items();
+
+    QStringList sent;
+    for (const ado::TraceEntry& e : trace.entries()) {
+        QStringList args;
+        for (const com::Variant& v : e.parameters) args << "[" + v.toText() + "]";
+        sent << e.text + " " + args.join(' ');
+    }
+    EXPECT_EQ(sent, (QStringList{
+                        "Lab_CheckReagents [CS-1] [LR100]",
+                        "LABORATORY..Lab_Inv_RetrieveReagent_PerExam [3] [APTT  ] [] [RG-A ]",
+                        "SELECT reagentcode FROM Build_file..TbCoLabReagents WHERE Reagent = ? [Actin FS]",
+                        "LABORATORY..Lab_Inv_RetrieveReagent_PerExam [1] [APTT] [] [RG-A]",
+                        "LABORATORY..Lab_Inv_RetrieveReagent_PerExam [1] [APTT] [] [RG-A]",
+                    }));
+}
+
 TEST_F(ReagentTest, PickingAReagentFillsTheHiddenGrid) {
     auto w = makeHost();
     w->Load_Reagents();
