@@ -10,6 +10,7 @@
 #include "platform/ui/Runtime.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
 #include "suite/ItemGrid.h"
 
 namespace reagents {
@@ -49,7 +50,7 @@ QString cellText(const com::Variant& v) { return v.isNull() ? QString() : vb::CS
 
 // A quantity or amount cell: blanks count as 1, anything else must be a number.
 double cellNumber(const com::Variant& cell) {
-    const QString text = vb::CStr(cell).trimmed();
+    const QString text = vb::Trim(vb::CStr(cell));
     return text.isEmpty() ? 1.0 : vb::CDbl(com::Variant(text));
 }
 
@@ -117,12 +118,12 @@ ado::Recordset ReagentWindow::chargedCheck() const {
 }
 
 ReagentWindow::ItemsQuery ReagentWindow::itemsQuery() const {
-    return {QStringLiteral("1"), session.RequestInfo.Code.trimmed()};
+    return {QStringLiteral("1"), vb::Trim(session.RequestInfo.Code)};
 }
 
 // Shows the reagent already charged once, or else lists the examination's reagents.
 void ReagentWindow::Load_Reagents() {
-    if (session.ReagentInfo.ReagentCode.trimmed().isEmpty()) return;
+    if (vb::Trim(session.ReagentInfo.ReagentCode).isEmpty()) return;
     ado::Recordset charged = chargedCheck();
     if (charged.RecordCount() == 1) {
         cboReagent().setText(charged(panel_.chargedColumn).toText());
@@ -175,7 +176,7 @@ void ReagentWindow::blankItemRows() {
 void ReagentWindow::Load_Reagent_Items() {
     const ItemsQuery q = itemsQuery();
     ado::Recordset rs = openClient(
-        procedure(kRetrieve, {q.mode, q.key, QString(), ChosenReagentCode.trimmed()}), ado::adLockReadOnly);
+        procedure(kRetrieve, {q.mode, q.key, QString(), vb::Trim(ChosenReagentCode)}), ado::adLockReadOnly);
     const int n = rs.RecordCount();
     if (n == 0) {
         blankItemRows();
@@ -246,7 +247,7 @@ void ReagentWindow::postStock(core::Save& save) {
 // row of the same save posted, and a failed save takes every line with it.
 void ReagentWindow::Post_Reagent_Use(core::Save& save) {
     if (cboReagent().Text().isEmpty()) return;
-    if (save.session.ReagentInfo.ReagentCode.trimmed().isEmpty()) return;
+    if (vb::Trim(save.session.ReagentInfo.ReagentCode).isEmpty()) return;
     ado::Recordset charged = chargedCheck();
     if (charged.RecordCount() > 0) {
         closeIfOpen(charged);
@@ -256,7 +257,7 @@ void ReagentWindow::Post_Reagent_Use(core::Save& save) {
     suite::ItemGrid& grid = grdReagent();
     const int16_t rows = grid.Rows();
     for (int16_t r = 1; r < rows; ++r) {
-        QString itemCode = vb::CStr(grid.CellText(r, 1)).trimmed();
+        QString itemCode = vb::Trim(vb::CStr(grid.CellText(r, 1)));
         double quantity = cellNumber(grid.CellText(r, 4));
         double amount = cellNumber(grid.CellText(r, 6));
         if (itemCode.isEmpty()) continue;

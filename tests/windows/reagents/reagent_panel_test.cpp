@@ -75,15 +75,81 @@ TEST_F(ReagentTest, LoadShowsTheChargedReagentOrListsTheExaminationsReagents) {
 }
 
 TEST_F(ReagentTest, BlankDefaultReagentQueriesNothingAndKeepsThePanelHidden) {
-    session.ReagentInfo.ReagentCode = "   ";
+    struct Case {
+        const char* name;
+        QString reagentCode;
+        bool queried;
+    };
+    const Case cases[] = {
+        {"empty", "", false},
+        {"blanks only", "   ", false},
+        {"a tab is not a blank", "\t", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session.ReagentInfo.ReagentCode = c.reagentCode;
+        auto w = makeHost();
+        trace.clear();
+
+        w->Load_Reagents();
+
+        EXPECT_EQ(!trace.entries().isEmpty(), c.queried);
+        EXPECT_EQ(w->cboReagent().Visible(), c.queried);
+        EXPECT_EQ(w->reagentLabel().Visible(), c.queried);
+    }
+}
+
+// The notice about several reagents comes before the panel shows.
+TEST_F(ReagentTest, SeveralReagentsShowTheNoticeBeforeThePanel) {
+    struct Watching : User {
+        std::function<void()> atMessage;
+        int messageBox(const ui::MessageBox& box) override {
+            if (atMessage) atMessage();
+            return User::messageBox(box);
+        }
+    };
+    server.exec(
+        "insert into tbLabExamReagent (ExamCode, ReagentCode, LocationID) values ('APTT', 'RG-B', 'L')");
+    Watching local;
+    local.answer(ui::App::Title(), ui::vbOK);
+    auto w = makeHost();
+    bool shownAtMessage = true;
+    local.atMessage = [&] { shownAtMessage = w->cboReagent().Visible() || w->reagentLabel().Visible(); };
+
+    w->Load_Reagents();
+
+    ASSERT_EQ(local.messages().size(), 1u);
+    EXPECT_FALSE(shownAtMessage);
+    EXPECT_TRUE(w->cboReagent().Visible());
+    EXPECT_TRUE(w->reagentLabel().Visible());
+}
+
+// What the panel sends, in order: the reagent list takes the examination and the default reagent
+// as they are; the items query takes both without their surrounding blanks.
+TEST_F(ReagentTest, LoadAndPickSendTheirArgumentsInOrder) {
+    session.RequestInfo.Code = "APTT  ";
+    session.ReagentInfo.ReagentCode2 = "RG-A ";
     auto w = makeHost();
     trace.clear();
 
     w->Load_Reagents();
+    w->cboReagent().setListIndex(0);
+    w->ChosenReagentCode = "  RG-A  ";
+    w->Load_Reagent_Items();
 
-    EXPECT_TRUE(trace.entries().isEmpty());
-    EXPECT_FALSE(w->cboReagent().Visible());
-    EXPECT_FALSE(w->reagentLabel().Visible());
+    QStringList sent;
+    for (const ado::TraceEntry& e : trace.entries()) {
+        QStringList args;
+        for (const com::Variant& v : e.parameters) args << "[" + v.toText() + "]";
+        sent << e.text + " " + args.join(' ');
+    }
+    EXPECT_EQ(sent, (QStringList{
+                        "Lab_CheckReagents [CS-1] [LR100]",
+                        "LABORATORY..Lab_Inv_RetrieveReagent_PerExam [3] [APTT  ] [] [RG-A ]",
+                        "SELECT reagentcode FROM Build_file..TbCoLabReagents WHERE Reagent = ? [Actin FS]",
+                        "LABORATORY..Lab_Inv_RetrieveReagent_PerExam [1] [APTT] [] [RG-A]",
+                        "LABORATORY..Lab_Inv_RetrieveReagent_PerExam [1] [APTT] [] [RG-A]",
+                    }));
 }
 
 TEST_F(ReagentTest, PickingAReagentFillsTheHiddenGrid) {
@@ -116,21 +182,72 @@ TEST_F(ReagentTest, PickingAReagentFillsTheHiddenGrid) {
 }
 
 TEST_F(ReagentTest, PickingAReagentWithoutItemsBlanksTheRowsAndKeepsTheCount) {
+    struct Case {
+        const char* name;
+        bool pickedBefore;  // "Actin FS" was picked first, so the grid was set up with its items
+        int16_t rows;
+        int16_t itemRows;
+    };
+    const Case cases[] = {
+        {"after a pick with items", true, 3, 3},
+        {"grid never set up", false, suite::ItemGrid::initialRows, 0},
+    };
     server.exec(
         "insert into tbLabExamReagent (ExamCode, ReagentCode, LocationID) values ('APTT', 'RG-B', 'L')");
-    user.answer(ui::App::Title(), ui::vbOK);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        User local;
+        local.answer(ui::App::Title(), ui::vbOK);
+        auto w = makeHost();
+        w->Load_Reagents();
+        if (c.pickedBefore) w->cboReagent().setListIndex(0);
+
+        w->cboReagent().setListIndex(1);  // "Calcium chloride" has no items
+
+        EXPECT_EQ(w->ChosenReagentCode, "RG-B");
+        EXPECT_EQ(w->ReagentItemRows, c.itemRows);
+        EXPECT_EQ(w->grdReagent().Rows(), c.rows);
+        EXPECT_EQ(w->row(0).first(), c.pickedBefore ? "Code" : "");
+        for (int r = 1; r < c.rows; ++r) EXPECT_EQ(w->row(r), QStringList(7, ""));
+        EXPECT_EQ(w->grdReagent().calls().filter("setRows").size(), c.pickedBefore ? 1 : 0);
+    }
+}
+
+TEST_F(ReagentTest, TypingIntoTheComboWithoutPickingRunsNothing) {
     auto w = makeHost();
     w->Load_Reagents();
     w->cboReagent().setListIndex(0);
+    user.onShown("frmPanelHost", [&](ui::Form&, User& u) {
+        trace.clear();
+        u.type(w->cboReagent(), " other");
+        EXPECT_EQ(w->cboReagent().Text(), "Actin FS other");
+        EXPECT_TRUE(trace.entries().isEmpty());
+        EXPECT_EQ(w->row(1).first(), "IT-1");
+        w->Unload();
+    });
 
-    w->cboReagent().setListIndex(1);  // "Calcium chloride" has no items
+    w->Show(ui::vbModal);
 
-    EXPECT_EQ(w->ChosenReagentCode, "RG-B");
+    EXPECT_EQ(w->ChosenReagentCode, "RG-A");
     EXPECT_EQ(w->ReagentItemRows, 3);
-    EXPECT_EQ(w->grdReagent().Rows(), 3);
-    EXPECT_EQ(w->row(0).first(), "Code");
-    EXPECT_EQ(w->row(1), QStringList(7, ""));
-    EXPECT_EQ(w->row(2), QStringList(7, ""));
+    EXPECT_TRUE(user.unexpected().empty()) << user.unexpected().join('\n').toStdString();
+}
+
+// An item the inventory does not know has no name, unit or price: those cells are empty, and so
+// is its amount.
+TEST_F(ReagentTest, NullColumnsOfAnItemGiveEmptyCells) {
+    server.exec(
+        "insert into tbLabReagentItem (ExamCode, ReagentCode, ItemCode, Quantity) values "
+        "('APTT', 'RG-A', 'IT-0', 2)");
+    auto w = makeHost();
+    w->Load_Reagents();
+
+    w->cboReagent().setListIndex(0);
+
+    EXPECT_EQ(w->ReagentItemRows, 4);
+    EXPECT_EQ(w->row(1), (QStringList{"IT-0", "", "", "2", "", "", ""}));
+    EXPECT_EQ(w->row(2), (QStringList{"IT-1", "Actin vial", "mL", "0.5", "40", "20", "Hemotech"}));
+    EXPECT_EQ(w->row(3), (QStringList{"IT-2", "Cuvette", "pc", "", "2.5", "", "Hemotech"}));
 }
 
 TEST_F(ReagentTest, ChargedCheckLocksTheChargedReagentAndLoadsItsItems) {
@@ -145,6 +262,35 @@ TEST_F(ReagentTest, ChargedCheckLocksTheChargedReagentAndLoadsItsItems) {
     EXPECT_EQ(w->ChosenReagentCode, "RG-A");
     EXPECT_EQ(w->row(1).first(), "IT-1");
     EXPECT_EQ(w->row(2).first(), "IT-2");
+}
+
+// Charged twice: the load lists the examination's reagents; the check shows the first charge.
+TEST_F(ReagentTest, ChargedCheckOfSeveralChargesShowsTheFirst) {
+    struct Case {
+        QStringList charged;  // in the order posted
+        QString text;
+        QString chosen;
+    };
+    const Case cases[] = {
+        {{"RG-A", "RG-B"}, "Actin FS", "RG-A"},
+        {{"RG-B", "RG-A"}, "CA-600 CaCl2", ""},  // its machine text names no reagent
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.charged.join(' ').toStdString());
+        server.exec("delete from Inventory..tbStockCard");
+        for (const QString& code : c.charged) charge(code);
+        auto w = makeHost();
+        w->Load_Reagents();
+        ASSERT_EQ(w->cboReagent().ListCount(), 1);
+        ASSERT_EQ(w->cboReagent().Text(), "");
+
+        w->Check_Charged_Reagent();
+
+        EXPECT_EQ(w->cboReagent().Text(), c.text);
+        EXPECT_FALSE(w->cboReagent().Enabled());
+        EXPECT_EQ(w->ChosenReagentCode, c.chosen);
+        EXPECT_EQ(w->row(1).first(), c.chosen.isEmpty() ? "" : "IT-1");
+    }
 }
 
 TEST_F(ReagentTest, ChargedCheckWithoutADefaultReagentStillLocksTheHiddenCombo) {

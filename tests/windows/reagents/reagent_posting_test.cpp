@@ -4,6 +4,7 @@
 #include "core/StockCard.h"
 #include "platform/ui/Runtime.h"
 #include "platform/vb/Conversion.h"
+#include "platform/vb/Locale.h"
 
 using reagenttest::PanelHost;
 using reagenttest::ReagentTest;
@@ -151,6 +152,72 @@ TEST_F(PostingTest, GatesPostNothing) {
         EXPECT_EQ(procedures().contains("Lab_CheckReagents"), c.checks);
         EXPECT_EQ(stockLines(), c.linesAfter);
     }
+}
+
+// Cells and the default reagent lose their blanks, and only their blanks.
+TEST_F(PostingTest, BlanksAroundTheValuesAreDropped) {
+    struct Case {
+        const char* name;
+        QString reagentCode, code, quantity, amount;
+        QString sentCode, sentQuantity, sentAmount;
+    };
+    const Case cases[] = {
+        {"blanks around each value", "RG-A", "  IT-1  ", " 2 ", " 30 ", "IT-1", "2", "30"},
+        {"blanks only count as 1", "RG-A", "IT-1", "   ", "   ", "IT-1", "1", "1"},
+        {"a tab is not a blank", "RG-A", "\tIT-1", "2", "30", "\tIT-1", "2", "30"},
+        {"default reagent of a tab", "\t", "IT-1", "2", "30", "IT-1", "2", "30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.exec("delete from Inventory..tbStockCard");
+        session.ReagentInfo.ReagentCode = "RG-A";
+        auto w = pickedHost();
+        session.ReagentInfo.ReagentCode = c.reagentCode;
+        suite::ItemGrid& grid = w->grdReagent();
+        grid.SetCellText(1, 1, c.code);
+        grid.SetCellText(1, 4, c.quantity);
+        grid.SetCellText(1, 6, c.amount);
+        grid.SetCellText(2, 1, "");
+        trace.clear();
+
+        ASSERT_TRUE(w->save());
+
+        const QList<ado::TraceEntry> stock = stockCalls();
+        ASSERT_EQ(stock.size(), 1);
+        const QStringList sent = texts(stock[0].parameters);
+        EXPECT_EQ(sent[3], c.sentCode);
+        EXPECT_EQ(sent[7], c.sentQuantity);
+        EXPECT_EQ(sent[9], c.sentAmount);
+    }
+}
+
+// The grid shows the workstation's numbers; the stock card gets United States texts.
+TEST_F(PostingTest, OtherWorkstationSettingsReachTheStockCardInUnitedStatesRules) {
+    vb::Locale german;
+    german.shortDate = "dd.MM.yyyy";
+    german.dateSeparator = ".";
+    german.decimalSeparator = ",";
+    german.thousandsSeparator = ".";
+    vb::setWorkstationLocale(german);
+    struct Restore {
+        ~Restore() { vb::setWorkstationLocale(vb::usLocale()); }
+    } restore;
+    auto w = pickedHost();
+    EXPECT_EQ(w->row(1), (QStringList{"IT-1", "Actin vial", "mL", "0,5", "40", "20", "Hemotech"}));
+    EXPECT_EQ(w->row(2), (QStringList{"IT-2", "Cuvette", "pc", "", "2,5", "", "Hemotech"}));
+    trace.clear();
+
+    ASSERT_TRUE(w->save());
+
+    const QList<ado::TraceEntry> stock = stockCalls();
+    ASSERT_EQ(stock.size(), 2);
+    const QStringList first = texts(stock[0].parameters);
+    EXPECT_EQ(first[4], "3/7/2024");
+    EXPECT_EQ(first[7], "0.5");
+    EXPECT_EQ(first[9], "20");
+    EXPECT_EQ(server.value("select group_concat(Quantity || ':' || TranDate, ' ') from (select * from "
+                           "Inventory..tbStockCard order by StockCardID)"),
+              "-0.5:2024-03-07 00:00:00 -1.0:2024-03-07 00:00:00");
 }
 
 TEST_F(PostingTest, GridNeverSetUpPostsNothing) {
