@@ -121,6 +121,25 @@ TEST(ShowPelloc, UnknownRequestOpensNothingButStillReadsHeaderAndLogon) {
     EXPECT_TRUE(lab.user.messages().empty());
 }
 
+TEST(ShowPelloc, AnUnknownRequestAfterAShownOneOpensNothing) {
+    LabFixture lab;
+    std::vector<WindowEvent> log;
+    registerTestWindows(lab.session, {"frmUrinalysis"}, log);
+    lab.seedRequest("U1").exam("H", "U");
+    lab.user.onShown("frmUrinalysis", closeWindow);
+    lab.host->call("Show_Pelloc", QString("U1"));
+    ASSERT_EQ(log.size(), 1u);
+
+    lab.host->call("Show_Pelloc", QString("NOPE"));
+
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(lab.user.windowsShown().size(), 1);
+    EXPECT_TRUE(lab.user.messages().empty());
+    EXPECT_EQ(lab.session.RequestInfo.RequestNum, "NOPE");
+    EXPECT_EQ(lab.session.RequestInfo.FormType, "H");  // the earlier request's, kept
+    EXPECT_TRUE(lab.user.unexpected().empty());
+}
+
 TEST(ShowPelloc, NullHospitalHeaderColumnsGiveEmptyTexts) {
     LabFixture lab;
     lab.session.HospitalInfo = {"OLD", "OLD", "OLD"};

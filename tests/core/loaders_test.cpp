@@ -56,6 +56,7 @@ TEST(Loaders, NoRowLeavesTheRecordsAsTheyWere) {
     lab.session.ResultHeader.Remarks = "kept";
     lab.session.ReagentInfo.ReagentCode = "kept";
     lab.session.RequestInfo.ExamCode2 = "NOEXAM";
+    lab.session.HostSettings.EntryMode = 3;
     QString arg;
 
     EXPECT_FALSE(core::Get_PatientInformation(arg));
@@ -65,6 +66,7 @@ TEST(Loaders, NoRowLeavesTheRecordsAsTheyWere) {
     EXPECT_EQ(lab.session.RequestInfo.HospNum, "kept");
     EXPECT_EQ(lab.session.ResultHeader.Remarks, "kept");
     EXPECT_EQ(lab.session.ReagentInfo.ReagentCode, "kept");
+    EXPECT_EQ(lab.session.HostSettings.EntryMode, 3);
 }
 
 TEST(Loaders, SavedHeaderFillsTheRecordAndReplacesEntryMode) {
