@@ -211,6 +211,27 @@ TEST(ShowPelloc, AnErrorOfFillResultsReachesTheHostAndNoWindowIsShown) {
     EXPECT_TRUE(lab.user.windowsShown().isEmpty());
 }
 
+// A result window whose load handler fails.
+class FailingLoad : public TestWindow {
+public:
+    using TestWindow::TestWindow;
+
+protected:
+    void Form_Load() override { vb::raise(vb::errInvalidNull); }
+};
+
+TEST(ShowPelloc, AnErrorOfTheLoadHandlerReachesTheHostBeforeFillResults) {
+    LabFixture lab;
+    std::vector<WindowEvent> log;
+    lab.session.windows.add("frmAPTT", [&](core::Session& s) {
+        return std::make_shared<FailingLoad>(s, "frmAPTT", log, 6000, nullptr);
+    });
+    lab.seedRequest("R1").exam("H", "0");
+    EXPECT_EQ(errorOf([&] { lab.host->call("Show_Pelloc", QString("R1")); }), vb::errInvalidNull);
+    EXPECT_TRUE(log.empty());  // Fill_Results never ran
+    EXPECT_TRUE(lab.user.windowsShown().isEmpty());
+}
+
 TEST(ShowPelloc, HostRunsARequestEndToEnd) {
     LabFixture lab;
     std::vector<WindowEvent> log;
