@@ -4,6 +4,7 @@
 #include "core/Session.h"
 #include "platform/ado/Command.h"
 #include "platform/ado/Recordset.h"
+#include "platform/vb/Strings.h"
 
 namespace core {
 
@@ -39,7 +40,7 @@ bool Get_PatientInformation(QString& RequestNum) {
     (void)RequestNum;  // the request being loaded is RequestInfo's
     Session& s = session();
     ado::Recordset rs =
-        openQuery(procedure("Lab_Get_PatientInformation", {s.RequestInfo.RequestNum.trimmed()}));
+        openQuery(procedure("Lab_Get_PatientInformation", {vb::Trim(s.RequestInfo.RequestNum)}));
     bool found = false;
     if (rs.RecordCount() > 0) {
         RequestInfo& r = s.RequestInfo;

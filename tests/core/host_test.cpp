@@ -121,6 +121,25 @@ TEST(ShowPelloc, UnknownRequestOpensNothingButStillReadsHeaderAndLogon) {
     EXPECT_TRUE(lab.user.messages().empty());
 }
 
+TEST(ShowPelloc, AnUnknownRequestAfterAShownOneOpensNothing) {
+    LabFixture lab;
+    std::vector<WindowEvent> log;
+    registerTestWindows(lab.session, {"frmUrinalysis"}, log);
+    lab.seedRequest("U1").exam("H", "U");
+    lab.user.onShown("frmUrinalysis", closeWindow);
+    lab.host->call("Show_Pelloc", QString("U1"));
+    ASSERT_EQ(log.size(), 1u);
+
+    lab.host->call("Show_Pelloc", QString("NOPE"));
+
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(lab.user.windowsShown().size(), 1);
+    EXPECT_TRUE(lab.user.messages().empty());
+    EXPECT_EQ(lab.session.RequestInfo.RequestNum, "NOPE");
+    EXPECT_EQ(lab.session.RequestInfo.FormType, "H");  // the earlier request's, kept
+    EXPECT_TRUE(lab.user.unexpected().empty());
+}
+
 TEST(ShowPelloc, NullHospitalHeaderColumnsGiveEmptyTexts) {
     LabFixture lab;
     lab.session.HospitalInfo = {"OLD", "OLD", "OLD"};
@@ -189,6 +208,27 @@ TEST(ShowPelloc, AnErrorOfFillResultsReachesTheHostAndNoWindowIsShown) {
     registerTestWindows(lab.session, {"frmAPTT"}, log, 6000, [] { vb::raise(vb::errInvalidNull); });
     lab.seedRequest("R1").exam("H", "A");
     EXPECT_EQ(errorOf([&] { lab.host->call("Show_Pelloc", QString("R1")); }), vb::errInvalidNull);
+    EXPECT_TRUE(lab.user.windowsShown().isEmpty());
+}
+
+// A result window whose load handler fails.
+class FailingLoad : public TestWindow {
+public:
+    using TestWindow::TestWindow;
+
+protected:
+    void Form_Load() override { vb::raise(vb::errInvalidNull); }
+};
+
+TEST(ShowPelloc, AnErrorOfTheLoadHandlerReachesTheHostBeforeFillResults) {
+    LabFixture lab;
+    std::vector<WindowEvent> log;
+    lab.session.windows.add("frmAPTT", [&](core::Session& s) {
+        return std::make_shared<FailingLoad>(s, "frmAPTT", log, 6000, nullptr);
+    });
+    lab.seedRequest("R1").exam("H", "0");
+    EXPECT_EQ(errorOf([&] { lab.host->call("Show_Pelloc", QString("R1")); }), vb::errInvalidNull);
+    EXPECT_TRUE(log.empty());  // Fill_Results never ran
     EXPECT_TRUE(lab.user.windowsShown().isEmpty());
 }
 

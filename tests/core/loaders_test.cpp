@@ -49,6 +49,22 @@ TEST(Loaders, PatientInformationTrimsTheRequestWhileTheHeaderSendsItUnchanged) {
     EXPECT_EQ(r.RequestNum, "R100 ");
 }
 
+// Only blanks are trimmed from the request number; a tab or a line break is part of it.
+TEST(Loaders, PatientInformationTrimsBlanksOnly) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"R100 ", "R100"}, {"  R100  ", "R100"}, {"\tR100", "\tR100"}, {"R100\n", "R100\n"}};
+    LabFixture lab;
+    QString arg;
+    for (const auto& [request, sent] : cases) {
+        SCOPED_TRACE(request);
+        lab.session.RequestInfo.RequestNum = request;
+        core::Get_PatientInformation(arg);
+        const QList<ado::TraceEntry> entries = lab.traced();
+        ASSERT_FALSE(entries.isEmpty());
+        EXPECT_EQ(entries.last().parameters, QList<com::Variant>{sent});
+    }
+}
+
 TEST(Loaders, NoRowLeavesTheRecordsAsTheyWere) {
     LabFixture lab;
     lab.session.RequestInfo.RequestNum = "MISSING";
@@ -56,6 +72,7 @@ TEST(Loaders, NoRowLeavesTheRecordsAsTheyWere) {
     lab.session.ResultHeader.Remarks = "kept";
     lab.session.ReagentInfo.ReagentCode = "kept";
     lab.session.RequestInfo.ExamCode2 = "NOEXAM";
+    lab.session.HostSettings.EntryMode = 3;
     QString arg;
 
     EXPECT_FALSE(core::Get_PatientInformation(arg));
@@ -65,6 +82,7 @@ TEST(Loaders, NoRowLeavesTheRecordsAsTheyWere) {
     EXPECT_EQ(lab.session.RequestInfo.HospNum, "kept");
     EXPECT_EQ(lab.session.ResultHeader.Remarks, "kept");
     EXPECT_EQ(lab.session.ReagentInfo.ReagentCode, "kept");
+    EXPECT_EQ(lab.session.HostSettings.EntryMode, 3);
 }
 
 TEST(Loaders, SavedHeaderFillsTheRecordAndReplacesEntryMode) {

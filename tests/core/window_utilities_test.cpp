@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
+#include "core/TestWindow.h"
 #include "core/WindowUtilities.h"
+#include "platform/com/Registry.h"
+#include "platform/controls/ComboBox.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/Kinds.h"
+#include "platform/controls/RichTextBox.h"
 #include "platform/controls/TextBox.h"
 #include "platform/ui/Runtime.h"
 #include "support/LabFixture.h"
@@ -114,6 +120,20 @@ TEST(ResizeForm, AWindowsNameChangesNothing) {
     EXPECT_EQ(w.Height(), 3000);
 }
 
+TEST(ResizeForm, AMaximizedWindowChangesNothing) {
+    core::Session& session = core::Session::renew();
+    std::vector<WindowEvent> log;
+    auto w = std::make_shared<TestWindow>(session, "frmAPTT", log, 4000, nullptr);
+    w->Load();
+    w->Move(100, 200, 4000, 3000);
+    w->setWindowState(Qt::WindowMaximized);
+    core::Resize_Form(com::Variant(com::ObjectPtr(w)));
+    EXPECT_EQ(w->Left(), 100);
+    EXPECT_EQ(w->Top(), 200);
+    EXPECT_EQ(w->Width(), 4000);
+    EXPECT_EQ(w->Height(), 3000);
+}
+
 TEST(SelectActiveText, SelectsTheWholeTextOfTheFocusedTextBoxOnly) {
     core::Session::renew();
     ui::Design d;
@@ -147,6 +167,139 @@ TEST(SelectActiveText, SelectsTheWholeTextOfTheFocusedTextBoxOnly) {
     w.Show();
     EXPECT_EQ(selected, 4);
     EXPECT_EQ(untouched, 0);
+}
+
+TEST(SelectActiveText, LeavesARichTextBoxOrAComboBoxAsItIs) {
+    core::Session::renew();
+    ui::Design d;
+    ui::Props rich;
+    rich.text = "Hemolysed";
+    rich.width = 2400;
+    rich.height = 900;
+    d.emplace_back("rtfRemarks", ui::RichTextBox, rich);
+    ui::Props combo;
+    combo.text = "ELISA";
+    combo.top = 1200;
+    combo.width = 2400;
+    d.emplace_back("cboMethod", ui::ComboBox, combo);
+    ui::FormProps fp;
+    fp.width = 4000;
+    fp.height = 3000;
+    ui::Form w("frmSample", fp, d);
+
+    User user;
+    int richStart = -1, richLength = -1, comboLength = -1, comboCursor = -1;
+    user.onShown("frmSample", [&](ui::Form& f, User& u) {
+        auto& rtf = f.control<controls::RichTextBoxControl>("rtfRemarks");
+        u.focus(rtf);
+        rtf.box()->setSelStart(3);
+        core::Select_ActiveText();
+        richStart = rtf.box()->SelStart();
+        richLength = rtf.box()->SelLength();
+
+        auto& cbo = f.control<controls::ComboBox>("cboMethod");
+        u.focus(cbo);
+        cbo.combo()->lineEdit()->setCursorPosition(2);
+        core::Select_ActiveText();
+        comboLength = int(cbo.combo()->lineEdit()->selectedText().size());
+        comboCursor = cbo.combo()->lineEdit()->cursorPosition();
+        f.Unload();
+    });
+    w.Show();
+    EXPECT_EQ(richStart, 3);
+    EXPECT_EQ(richLength, 0);
+    EXPECT_EQ(comboLength, 0);
+    EXPECT_EQ(comboCursor, 2);
+}
+
+// A viewer that records what is set on it, in order. Each row of the table below registers its own
+// class under the viewer's ProgID: complete, without ViewMode, or with a Show_Results that fails.
+struct ViewerLog {
+    QStringList steps;
+};
+ViewerLog& viewerLog() {
+    static ViewerLog log;
+    return log;
+}
+
+class RecordingViewer : public com::Object {
+public:
+    explicit RecordingViewer(const com::ClassInfo& info) : info_(info) {}
+    const com::ClassInfo& classInfo() const override { return info_; }
+
+private:
+    const com::ClassInfo& info_;
+};
+
+com::ClassInfo recordingViewerClass(const char* clsid, bool withViewMode, bool showFails) {
+    com::ClassInfo info{
+        "labresultviewer", "mossgate.labresultviewer", com::guid(clsid), "_labresultviewer", {}, {}, {}};
+    com::DispId id = 0x68030000;
+    for (const char* name : {"Idnumber", "UserId", "HospitalNumber", "CSNumber", "ViewMode"}) {
+        if (!withViewMode && QLatin1String(name) == QLatin1String("ViewMode")) continue;
+        info.members.push_back({name,
+                                com::PropertyPut,
+                                id++,
+                                {{name, "String"}},
+                                {},
+                                [name](com::Object&, std::span<com::Variant> args) -> com::Variant {
+                                    viewerLog().steps << QString("%1=%2").arg(name, args[0].toString());
+                                    return {};
+                                }});
+    }
+    info.members.push_back({"Show_Results",
+                            com::Method,
+                            0x60030000,
+                            {},
+                            {},
+                            [showFails](com::Object&, std::span<com::Variant>) -> com::Variant {
+                                viewerLog().steps << "Show_Results";
+                                if (showFails) vb::raise(vb::errInvalidNull);
+                                return {};
+                            }});
+    return info;
+}
+
+TEST(ShowResultViewer, SetsThePatientInOrderThenShowsOrReportsAnyFailure) {
+    struct Case {
+        const char* name;
+        const char* clsid;
+        bool withViewMode, showFails;
+        QStringList steps;
+        bool message;
+    };
+    const QStringList patient = {"Idnumber=ID-1", "UserId=E042", "HospitalNumber=900001", "CSNumber="};
+    const Case cases[] = {
+        {"shown", "{1C0E7A52-3F1B-4D5C-9E2A-6B7D8C9E0F11}", true, false,
+         patient + QStringList{"ViewMode=0", "Show_Results"}, false},
+        {"a member missing", "{1C0E7A52-3F1B-4D5C-9E2A-6B7D8C9E0F12}", false, false, patient, true},
+        {"Show_Results fails", "{1C0E7A52-3F1B-4D5C-9E2A-6B7D8C9E0F13}", true, true,
+         patient + QStringList{"ViewMode=0", "Show_Results"}, true},
+    };
+    LabFixture lab({.resultViewer = false});
+    std::vector<std::unique_ptr<com::ClassInfo>> classes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        classes.push_back(
+            std::make_unique<com::ClassInfo>(recordingViewerClass(c.clsid, c.withViewMode, c.showFails)));
+        const com::ClassInfo* info = classes.back().get();
+        classes.back()->create = [info] { return std::make_shared<RecordingViewer>(*info); };
+        ASSERT_EQ(com::registerClasses({info}), com::hrOk);
+        viewerLog().steps.clear();
+        const size_t before = lab.user.messages().size();
+        if (c.message) lab.user.answer(ui::App::Title(), ui::vbOK);
+
+        QString id = "ID-1", user = "E042", hosp = "900001", cs;
+        core::Show_ResultViewer(id, user, hosp, cs);
+
+        EXPECT_EQ(viewerLog().steps, c.steps);
+        ASSERT_EQ(lab.user.messages().size(), before + (c.message ? 1 : 0));
+        if (c.message) {
+            EXPECT_EQ(lab.user.messages().back().text, "Unable to load Result Viewer.");
+            EXPECT_EQ(lab.user.messages().back().icon, ui::vbExclamation);
+        }
+    }
+    EXPECT_TRUE(lab.user.unexpected().empty());
 }
 
 TEST(ShowResultViewer, WithoutTheViewerShowsTheMessageOncePerCall) {
