@@ -4,12 +4,14 @@
 // layout's design drawn without clipped or stray fields.
 #include <gmock/gmock.h>
 
+#include <QDateTime>
 #include <map>
 
 #include "frmNormalRangeFixture.h"
 #include "platform/controls/DTPicker.h"
 #include "platform/controls/TextBox.h"
 #include "platform/ui/Constants.h"
+#include "support/VbErrors.h"
 #include "windows/numeric/frmNormalRange.h"
 
 using ::testing::ElementsAre;
@@ -50,6 +52,7 @@ TEST_P(NormalRangeLayouts, SavesTheLayoutsValuesSignsOffAndPrintsThem) {
     const LayoutRow& row = GetParam();
     lab.seedRequest("R100").exam("H", "X");
     const bool sampleNumber = row.layout == 0 || row.layout == 3;
+    const QDateTime beforeLoading = QDateTime::currentDateTime();
     const Shown shown = open(
         "R100", row.layout, "frmNormalRange",
         [&](ui::Form& w, User& u) {
@@ -86,6 +89,14 @@ TEST_P(NormalRangeLayouts, SavesTheLayoutsValuesSignsOffAndPrintsThem) {
     if (sampleNumber) {  // received, then released
         EXPECT_EQ(logbook[3], "1/5/2024 3:20:00 PM");
         EXPECT_EQ(logbook[4], "1/6/2024 9:05:00 AM");
+    } else {  // the hidden pickers keep the workstation time they got at loading, to the minute
+        EXPECT_EQ(logbook[3], logbook[4]);
+        QDateTime at = QDateTime::fromString(logbook[3], "M/d/yyyy h:mm:ss AP");
+        if (!at.isValid()) at = QDateTime(QDate::fromString(logbook[3], "M/d/yyyy"), QTime(0, 0));
+        const QTime t = beforeLoading.time();
+        EXPECT_GE(at, QDateTime(beforeLoading.date(), QTime(t.hour(), t.minute())))
+            << logbook[3].toStdString();
+        EXPECT_LE(at, QDateTime::currentDateTime()) << logbook[3].toStdString();
     }
     EXPECT_EQ(lab.query("select Verified from tbLabLogbook where RequestNum = 'R100'"),
               verifies ? "True" : "False");
@@ -237,6 +248,9 @@ TEST_P(NormalRangeReopen, ShowsTheSavedLayoutAndSavesItAgain) {
         EXPECT_EQ(values.mid(1 + kColumns.indexOf("TUptake"), 7),
                   QStringList({"1.0", "", "", "", "", "2.1", ""}));
         EXPECT_EQ(values[1], "");  // the thyroid panel has no patient field
+    } else if (row.savedLayout == "1") {
+        // The Coombs test's hidden patient box came back from the saved row and goes out again.
+        EXPECT_EQ(values.mid(1, 4), QStringList({"14.1", "", "", ""}));
     } else {
         EXPECT_EQ(values.mid(1, 4), QStringList({"14.1", "12.5", "", ""}));
     }
@@ -246,10 +260,21 @@ INSTANTIATE_TEST_SUITE_P(
     SavedLayouts, NormalRangeReopen,
     ::testing::Values(ReopenRow{"ThyroidOverSingleValue", 5, "8", "txtResult(29)", "2.1"},
                       ReopenRow{"NullColumnLoadsEmpty", 3, "8", "txtResult(13)", ""},
-                      ReopenRow{"ProthrombinOverSingleValue", 5, "0", "txtResult(2)", "12.5"}),
+                      ReopenRow{"ProthrombinOverSingleValue", 5, "0", "txtResult(2)", "12.5"},
+                      ReopenRow{"CoombsHiddenPatientReloads", 0, "1", "txtResult(14)", "14.1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class NormalRange : public FixedFieldTest {};
+
+// A saved layout that is not a number fails the fill: the error reaches the host and no window
+// is shown.
+TEST_F(NormalRange, SavedLayoutThatIsNotANumberFailsShowPelloc) {
+    lab.seedRequest("R220").exam("H", "X");
+    lab.exec("insert into tbLabResultNormalRange (RequestNum, FormType) values ('R220', 'PT')");
+    EXPECT_EQ(testsupport::errorOf([&] { lab.host->call("Show_Pelloc", QString("R220"), int16_t(0)); }),
+              vb::errTypeMismatch);
+    EXPECT_FALSE(lab.user.windowsShown().contains("frmNormalRange"));
+}
 
 // Leaving the sample number empty is refused with its message and the focus stays; Enter in a
 // filled box moves on to the received date. Exit then closes without saving.
