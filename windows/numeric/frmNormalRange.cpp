@@ -587,8 +587,10 @@ void frmNormalRange::Fill_Results() {
     ado::Recordset rs = session.connection().Execute(QStringLiteral("LABORATORY..Lab_GetResultNormalRange"),
                                                      {session.RequestInfo.RequestNum}, ado::adCmdStoredProc);
     if (rs.RecordCount() > 0) {
+        // A row saved without a layout reads as layout 0, as a NULL number reads as 0.
+        const com::Variant formType = rs("FormType");
         int16_t& layout = session.RequestInfo.intResult;
-        layout = rs("FormType").toInteger();
+        layout = formType.isNull() ? int16_t(0) : formType.toInteger();
         showLayout(layout);
         for (const SavedColumn& c : savedColumns()) {
             if (c.fields.empty()) continue;  // the layout, read above

@@ -266,6 +266,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 class NormalRange : public FixedFieldTest {};
 
+// A saved row without a layout reads as layout 0, as a NULL number reads as 0: the prothrombin
+// fields show the saved values and the save sends layout 0.
+TEST_F(NormalRange, SavedRowWithoutALayoutOpensTheFirstLayout) {
+    lab.seedRequest("R210").exam("H", "X");
+    lab.exec(
+        "insert into tbLabResultNormalRange (RequestNum, FormType, Patient, Control) "
+        "values ('R210', null, '14.1', '12.5')");
+    lab.exec("insert into tbLabLogbook (RequestNum, HospNum) values ('R210', '900001')");
+    open(
+        "R210", 5, "frmNormalRange",
+        [](ui::Form& w, User&) {
+            for (int i = 0; i < 12; ++i) EXPECT_EQ(w.control(QString("fraSub(%1)").arg(i)).Visible(), i == 0);
+            EXPECT_EQ(text(w, "txtResult(1)"), "14.1");
+            EXPECT_EQ(text(w, "txtResult(2)"), "12.5");
+        },
+        "cmdSave");
+    const QStringList values = sent("LAB_Save_ResultNormalRange");
+    ASSERT_EQ(values.size(), 23);
+    EXPECT_EQ(values[1 + kColumns.indexOf("FormType")], "0");
+    EXPECT_EQ(values.mid(1, 2), QStringList({"14.1", "12.5"}));
+}
+
 // A saved layout that is not a number fails the fill: the error reaches the host and no window
 // is shown.
 TEST_F(NormalRange, SavedLayoutThatIsNotANumberFailsShowPelloc) {
