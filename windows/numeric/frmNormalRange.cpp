@@ -427,7 +427,8 @@ ui::Design resultArea() {
     // 2: bleeding and clotting time.
     frame(2);
     headings(2);
-    single(2, "PATIENT'S BLEEDING TIME", 18, 0, 22, "1-7 min (Ivy Method)\n2.3 min - 9.5 min (Simplate)", 2);
+    single(2, "PATIENT'S BLEEDING TIME", 18, 0, 22,
+           "1-7 min (Ivy Method)        \n2.3 min - 9.5 min (Simplate)", 2);
     single(2, "PATIENT'S CLOTTING TIME", 19, 2, 16, "7-15 min (Lee-White Method)");
 
     // 3 to 6: one value with its normal range.

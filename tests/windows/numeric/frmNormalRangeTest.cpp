@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <map>
+#include <tuple>
 
 #include "frmNormalRangeFixture.h"
 #include "platform/controls/DTPicker.h"
@@ -434,6 +435,44 @@ TEST_F(NormalRange, CtrlIOpensTheResultViewerFromAnyField) {
     });
     lab.host->call("Show_Pelloc", QString("R700"), int16_t(10));
     EXPECT_TRUE(lab.user.windowsShown().contains("frmResultInquiry"));
+}
+
+// The reference boxes show their normal ranges as preset texts; only the two Coombs boxes are
+// locked, and the result boxes start empty.
+TEST_F(NormalRange, ReferenceBoxesCarryTheirNormalRanges) {
+    const std::vector<std::tuple<int, QString, bool>> references = {
+        {5, "12 - 14 seconds", false},
+        {6, "10 - 14 seconds (verify)", false},
+        {7, "70 - 120%", false},
+        {8, "< 1.2", false},
+        {15, "NEGATIVE", true},
+        {17, "NEGATIVE", true},
+        {16, "7-15 min (Lee-White Method)", false},
+        {26, "Adult: 0 - 200 IU/ml\n6 - 14 yrs.: 0 - 250 IU/ml", false},
+        {28, "3% - 6%", false},
+        {30, "0 - 31.3 U/ml", false},
+        {9, "0.00 - 15.00 ng/ml", false},
+        {33, "0.00 - 4.00 ng/ml", false},
+        {35, "0.000 - 0.934 ng/ml", false},
+    };
+    numeric::frmNormalRange w(lab.session);
+    w.Load();
+    for (const auto& [index, preset, locked] : references) {
+        const auto& box = w.control<controls::TextBox>(QString("txtResult(%1)").arg(index));
+        EXPECT_EQ(box.Text(), preset) << index;
+        EXPECT_EQ(box.Locked(), locked) << index;
+    }
+    // The Ivy range is followed by blanks before the Simplate range on the second line.
+    const QStringList ivy = text(w, "txtResult(22)").split('\n');
+    ASSERT_EQ(ivy.size(), 2);
+    EXPECT_TRUE(ivy[0].startsWith("1-7 min (Ivy Method) ")) << ivy[0].toStdString();
+    EXPECT_EQ(ivy[0].trimmed(), "1-7 min (Ivy Method)");
+    EXPECT_EQ(ivy[1], "2.3 min - 9.5 min (Simplate)");
+    for (int index : {0,  1,  2,  3,  4,  10, 11, 12, 13, 14, 18, 19, 20,
+                      21, 23, 24, 25, 27, 29, 31, 32, 34, 36, 37, 38, 39}) {
+        EXPECT_EQ(text(w, QString("txtResult(%1)").arg(index)), "") << index;
+        EXPECT_FALSE(w.control<controls::TextBox>(QString("txtResult(%1)").arg(index)).Locked()) << index;
+    }
 }
 
 // Every layout drawn as the window shows it, without clipped texts or stray fields.
