@@ -427,7 +427,8 @@ ui::Design resultArea() {
     // 2: bleeding and clotting time.
     frame(2);
     headings(2);
-    single(2, "PATIENT'S BLEEDING TIME", 18, 0, 22, "1-7 min (Ivy Method)\n2.3 min - 9.5 min (Simplate)", 2);
+    single(2, "PATIENT'S BLEEDING TIME", 18, 0, 22,
+           "1-7 min (Ivy Method)        \n2.3 min - 9.5 min (Simplate)", 2);
     single(2, "PATIENT'S CLOTTING TIME", 19, 2, 16, "7-15 min (Lee-White Method)");
 
     // 3 to 6: one value with its normal range.
@@ -587,8 +588,10 @@ void frmNormalRange::Fill_Results() {
     ado::Recordset rs = session.connection().Execute(QStringLiteral("LABORATORY..Lab_GetResultNormalRange"),
                                                      {session.RequestInfo.RequestNum}, ado::adCmdStoredProc);
     if (rs.RecordCount() > 0) {
+        // A row saved without a layout reads as layout 0, as a NULL number reads as 0.
+        const com::Variant formType = rs("FormType");
         int16_t& layout = session.RequestInfo.intResult;
-        layout = rs("FormType").toInteger();
+        layout = formType.isNull() ? int16_t(0) : formType.toInteger();
         showLayout(layout);
         for (const SavedColumn& c : savedColumns()) {
             if (c.fields.empty()) continue;  // the layout, read above

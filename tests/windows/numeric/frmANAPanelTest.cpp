@@ -79,6 +79,52 @@ TEST_F(ANAPanel, SavedPanelReopensAndAClerksSaveStillPrints) {
     EXPECT_EQ(shown.viewerTitle, "ANA PANEL");
 }
 
+struct ButtonRow {
+    const char* button;
+    bool verifies;
+};
+
+void PrintTo(const ButtonRow& row, std::ostream* os) { *os << row.button; }
+
+class ANAPanelButtons : public FixedFieldTest, public ::testing::WithParamInterface<ButtonRow> {};
+
+// Every button that saves also signs off and prints the panel; Verify and Print also verify.
+TEST_P(ANAPanelButtons, EveryButtonSavesSignsOffAndPrints) {
+    const ButtonRow& row = GetParam();
+    lab.seedRequest("R810").exam("H", "Y");
+    const Shown shown = open(
+        "R810", 0, "frmANAPanel", [](ui::Form& w, User& u) { u.type(w.control("txtResult(7)"), "NEGATIVE"); },
+        row.button);
+    EXPECT_EQ(sent("LAB_Save_ANAPanel").value(8), "NEGATIVE");
+    EXPECT_EQ(lab.query("select Verified from tbLabLogbook where RequestNum = 'R810'"),
+              row.verifies ? "True" : "False");
+    EXPECT_TRUE(shown.signedOff);
+    EXPECT_EQ(shown.viewerTitle, "ANA PANEL");
+    EXPECT_THAT(shown.report.toStdString(), HasSubstr("Antibody to Sci 70 Antigen"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryButton, ANAPanelButtons,
+                         ::testing::Values(ButtonRow{"cmdSave", false}, ButtonRow{"cmdVerify", true},
+                                           ButtonRow{"cmdPrint", true}),
+                         [](const auto& info) { return std::string(info.param.button); });
+
+// The window sees the keys first: an apostrophe typed in a field becomes a backquote, and Ctrl+I
+// in any field opens the result-inquiry viewer without touching the field.
+TEST_F(ANAPanel, ApostropheAndCtrlIInAnyField) {
+    lab.seedRequest("R820").exam("H", "Y");
+    lab.user.onShown("frmResultInquiry", [](ui::Form& v, User& u) { u.key(v, Qt::Key_Escape); });
+    lab.user.onShown("frmANAPanel", [](ui::Form& w, User& u) {
+        u.type(w.control("txtResult(13)"), "Pt's serum");
+        EXPECT_EQ(text(w, 13), "Pt`s serum");
+        u.key(w.control("txtResult(0)"), Qt::Key_I, Qt::ControlModifier);
+        EXPECT_EQ(text(w, 0), "HEP-2 CELLS");
+        u.press(w.control("cmdExam(1)"));
+    });
+    lab.host->call("Show_Pelloc", QString("R820"), int16_t(0));
+    EXPECT_TRUE(lab.user.windowsShown().contains("frmResultInquiry"));
+    EXPECT_EQ(sent("LAB_Save_ANAPanel"), QStringList({"<not sent>"}));
+}
+
 TEST_F(ANAPanel, PanelIsDrawnWithoutClippedTexts) {
     numeric::frmANAPanel w(lab.session);
     expectDrawnWithoutClipping(w, "frmANAPanel");

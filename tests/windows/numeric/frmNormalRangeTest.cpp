@@ -4,12 +4,15 @@
 // layout's design drawn without clipped or stray fields.
 #include <gmock/gmock.h>
 
+#include <QDateTime>
 #include <map>
+#include <tuple>
 
 #include "frmNormalRangeFixture.h"
 #include "platform/controls/DTPicker.h"
 #include "platform/controls/TextBox.h"
 #include "platform/ui/Constants.h"
+#include "support/VbErrors.h"
 #include "windows/numeric/frmNormalRange.h"
 
 using ::testing::ElementsAre;
@@ -50,6 +53,7 @@ TEST_P(NormalRangeLayouts, SavesTheLayoutsValuesSignsOffAndPrintsThem) {
     const LayoutRow& row = GetParam();
     lab.seedRequest("R100").exam("H", "X");
     const bool sampleNumber = row.layout == 0 || row.layout == 3;
+    const QDateTime beforeLoading = QDateTime::currentDateTime();
     const Shown shown = open(
         "R100", row.layout, "frmNormalRange",
         [&](ui::Form& w, User& u) {
@@ -86,6 +90,14 @@ TEST_P(NormalRangeLayouts, SavesTheLayoutsValuesSignsOffAndPrintsThem) {
     if (sampleNumber) {  // received, then released
         EXPECT_EQ(logbook[3], "1/5/2024 3:20:00 PM");
         EXPECT_EQ(logbook[4], "1/6/2024 9:05:00 AM");
+    } else {  // the hidden pickers keep the workstation time they got at loading, to the minute
+        EXPECT_EQ(logbook[3], logbook[4]);
+        QDateTime at = QDateTime::fromString(logbook[3], "M/d/yyyy h:mm:ss AP");
+        if (!at.isValid()) at = QDateTime(QDate::fromString(logbook[3], "M/d/yyyy"), QTime(0, 0));
+        const QTime t = beforeLoading.time();
+        EXPECT_GE(at, QDateTime(beforeLoading.date(), QTime(t.hour(), t.minute())))
+            << logbook[3].toStdString();
+        EXPECT_LE(at, QDateTime::currentDateTime()) << logbook[3].toStdString();
     }
     EXPECT_EQ(lab.query("select Verified from tbLabLogbook where RequestNum = 'R100'"),
               verifies ? "True" : "False");
@@ -237,6 +249,9 @@ TEST_P(NormalRangeReopen, ShowsTheSavedLayoutAndSavesItAgain) {
         EXPECT_EQ(values.mid(1 + kColumns.indexOf("TUptake"), 7),
                   QStringList({"1.0", "", "", "", "", "2.1", ""}));
         EXPECT_EQ(values[1], "");  // the thyroid panel has no patient field
+    } else if (row.savedLayout == "1") {
+        // The Coombs test's hidden patient box came back from the saved row and goes out again.
+        EXPECT_EQ(values.mid(1, 4), QStringList({"14.1", "", "", ""}));
     } else {
         EXPECT_EQ(values.mid(1, 4), QStringList({"14.1", "12.5", "", ""}));
     }
@@ -246,10 +261,43 @@ INSTANTIATE_TEST_SUITE_P(
     SavedLayouts, NormalRangeReopen,
     ::testing::Values(ReopenRow{"ThyroidOverSingleValue", 5, "8", "txtResult(29)", "2.1"},
                       ReopenRow{"NullColumnLoadsEmpty", 3, "8", "txtResult(13)", ""},
-                      ReopenRow{"ProthrombinOverSingleValue", 5, "0", "txtResult(2)", "12.5"}),
+                      ReopenRow{"ProthrombinOverSingleValue", 5, "0", "txtResult(2)", "12.5"},
+                      ReopenRow{"CoombsHiddenPatientReloads", 0, "1", "txtResult(14)", "14.1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class NormalRange : public FixedFieldTest {};
+
+// A saved row without a layout reads as layout 0, as a NULL number reads as 0: the prothrombin
+// fields show the saved values and the save sends layout 0.
+TEST_F(NormalRange, SavedRowWithoutALayoutOpensTheFirstLayout) {
+    lab.seedRequest("R210").exam("H", "X");
+    lab.exec(
+        "insert into tbLabResultNormalRange (RequestNum, FormType, Patient, Control) "
+        "values ('R210', null, '14.1', '12.5')");
+    lab.exec("insert into tbLabLogbook (RequestNum, HospNum) values ('R210', '900001')");
+    open(
+        "R210", 5, "frmNormalRange",
+        [](ui::Form& w, User&) {
+            for (int i = 0; i < 12; ++i) EXPECT_EQ(w.control(QString("fraSub(%1)").arg(i)).Visible(), i == 0);
+            EXPECT_EQ(text(w, "txtResult(1)"), "14.1");
+            EXPECT_EQ(text(w, "txtResult(2)"), "12.5");
+        },
+        "cmdSave");
+    const QStringList values = sent("LAB_Save_ResultNormalRange");
+    ASSERT_EQ(values.size(), 23);
+    EXPECT_EQ(values[1 + kColumns.indexOf("FormType")], "0");
+    EXPECT_EQ(values.mid(1, 2), QStringList({"14.1", "12.5"}));
+}
+
+// A saved layout that is not a number fails the fill: the error reaches the host and no window
+// is shown.
+TEST_F(NormalRange, SavedLayoutThatIsNotANumberFailsShowPelloc) {
+    lab.seedRequest("R220").exam("H", "X");
+    lab.exec("insert into tbLabResultNormalRange (RequestNum, FormType) values ('R220', 'PT')");
+    EXPECT_EQ(testsupport::errorOf([&] { lab.host->call("Show_Pelloc", QString("R220"), int16_t(0)); }),
+              vb::errTypeMismatch);
+    EXPECT_FALSE(lab.user.windowsShown().contains("frmNormalRange"));
+}
 
 // Leaving the sample number empty is refused with its message and the focus stays; Enter in a
 // filled box moves on to the received date. Exit then closes without saving.
@@ -387,6 +435,44 @@ TEST_F(NormalRange, CtrlIOpensTheResultViewerFromAnyField) {
     });
     lab.host->call("Show_Pelloc", QString("R700"), int16_t(10));
     EXPECT_TRUE(lab.user.windowsShown().contains("frmResultInquiry"));
+}
+
+// The reference boxes show their normal ranges as preset texts; only the two Coombs boxes are
+// locked, and the result boxes start empty.
+TEST_F(NormalRange, ReferenceBoxesCarryTheirNormalRanges) {
+    const std::vector<std::tuple<int, QString, bool>> references = {
+        {5, "12 - 14 seconds", false},
+        {6, "10 - 14 seconds (verify)", false},
+        {7, "70 - 120%", false},
+        {8, "< 1.2", false},
+        {15, "NEGATIVE", true},
+        {17, "NEGATIVE", true},
+        {16, "7-15 min (Lee-White Method)", false},
+        {26, "Adult: 0 - 200 IU/ml\n6 - 14 yrs.: 0 - 250 IU/ml", false},
+        {28, "3% - 6%", false},
+        {30, "0 - 31.3 U/ml", false},
+        {9, "0.00 - 15.00 ng/ml", false},
+        {33, "0.00 - 4.00 ng/ml", false},
+        {35, "0.000 - 0.934 ng/ml", false},
+    };
+    numeric::frmNormalRange w(lab.session);
+    w.Load();
+    for (const auto& [index, preset, locked] : references) {
+        const auto& box = w.control<controls::TextBox>(QString("txtResult(%1)").arg(index));
+        EXPECT_EQ(box.Text(), preset) << index;
+        EXPECT_EQ(box.Locked(), locked) << index;
+    }
+    // The Ivy range is followed by blanks before the Simplate range on the second line.
+    const QStringList ivy = text(w, "txtResult(22)").split('\n');
+    ASSERT_EQ(ivy.size(), 2);
+    EXPECT_TRUE(ivy[0].startsWith("1-7 min (Ivy Method) ")) << ivy[0].toStdString();
+    EXPECT_EQ(ivy[0].trimmed(), "1-7 min (Ivy Method)");
+    EXPECT_EQ(ivy[1], "2.3 min - 9.5 min (Simplate)");
+    for (int index : {0,  1,  2,  3,  4,  10, 11, 12, 13, 14, 18, 19, 20,
+                      21, 23, 24, 25, 27, 29, 31, 32, 34, 36, 37, 38, 39}) {
+        EXPECT_EQ(text(w, QString("txtResult(%1)").arg(index)), "") << index;
+        EXPECT_FALSE(w.control<controls::TextBox>(QString("txtResult(%1)").arg(index)).Locked()) << index;
+    }
 }
 
 // Every layout drawn as the window shows it, without clipped texts or stray fields.
