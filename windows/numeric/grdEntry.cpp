@@ -616,6 +616,9 @@ bool grdEntry::routeKey(QWidget* receiver, QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) ascii = 13;
     if (e->key() == Qt::Key_Escape) ascii = 27;
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) ascii = 0;
+    // Delete is no character, though the desktop's keyboard sends it with the DEL text: no key
+    // filter may eat it.
+    if (e->key() == Qt::Key_Delete) ascii = 0;
     if (ascii && (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
         const int typed = ascii;
         if (f.KeyPreview()) f.runGuarded([&] { f.Form_KeyPress(ascii); });

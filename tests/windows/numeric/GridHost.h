@@ -3,6 +3,7 @@
 // event the grid raises with the current cell ("EnterCell 2,8"). Hosts' handlers may change the
 // by-reference arguments through the hooks.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
@@ -108,6 +109,18 @@ inline void typeKeys(ui::Form& form, const QString& text) {
 
 inline void press(ui::Form& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(form.windowHandle(), static_cast<Qt::Key>(key), modifiers);
+    User::settle();
+}
+
+// A key as the desktop's keyboard delivers it, with the text it carries (Delete carries the
+// DEL character), sent to the focused widget.
+inline void sendKey(int key, const QString& text) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) return;
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(focus, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    if (QWidget* now = QApplication::focusWidget()) QApplication::sendEvent(now, &up);
     User::settle();
 }
 

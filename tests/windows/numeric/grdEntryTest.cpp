@@ -217,9 +217,14 @@ TEST_P(KeyFilter, KeepsOnlyWhatTheColumnTakes) {
         if (c.format >= 0) g.columnformat(3, c.format);
         g.columnControl(3, grdEntry::editorPlain);
         moveTo(g, 2, 3);
+        // "<" is Backspace, "[" is Home, "~" is Delete; other characters are typed.
         for (QChar ch : QString(c.typed)) {
             if (ch == u'<') {
                 press(w, Qt::Key_Backspace);
+            } else if (ch == u'[') {
+                press(w, Qt::Key_Home);
+            } else if (ch == u'~') {
+                gridtest::sendKey(Qt::Key_Delete, QString(QChar(0x7f)));
             } else {
                 typeKeys(w, QString(ch));
             }
@@ -235,6 +240,8 @@ INSTANTIATE_TEST_SUITE_P(grdEntry, KeyFilter,
                                            FilterCase{"DigitsRefuseSignsAndLetters", 0, "-(%x7", "7"},
                                            FilterCase{"DigitsPassBackspace", 0, "12<3", "13"},
                                            FilterCase{"DigitsRefuseThePoint", 0, "1.5", "15"},
+                                           FilterCase{"DigitsPassDelete", 0, "12[~", "2"},
+                                           FilterCase{"PointPassesDelete", 2, "1.5[~", ".5"},
                                            FilterCase{"UpperCaseRaisesLetters", 1, "b3x", "B3X"},
                                            FilterCase{"UpperCaseLeavesBackspace", 1, "ab<c", "AC"},
                                            FilterCase{"PointTakesASecondPoint", 2, "1.5.2", "1.5.2"},
