@@ -28,6 +28,12 @@ ui::Color fromQColor(const QColor& c) {
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
+// The text of one character given by its code.
+QString characterText(int code) {
+    const char32_t c = static_cast<char32_t>(code);
+    return QString::fromUcs4(&c, 1);
+}
+
 // The decimal number a text begins with, read with every blank ignored and stopping at the first
 // character that cannot continue the number; 0 when the text begins with none.
 double leadingNumber(const QString& text) {
@@ -575,11 +581,11 @@ int grdEntry::applyKeyFilter(int KeyAscii) const {
     if (KeyAscii < 32) return KeyAscii;
     switch (column(grid_->Col()).format) {
         case filterDigits:
-            return QStringLiteral("1234567890").contains(QChar(KeyAscii)) ? KeyAscii : 0;
+            return KeyAscii < 128 && QStringLiteral("1234567890").contains(QChar(KeyAscii)) ? KeyAscii : 0;
         case filterUpperCase:
-            return QChar(KeyAscii).toUpper().unicode();
+            return static_cast<int>(QChar::toUpper(static_cast<char32_t>(KeyAscii)));
         case filterDigitsAndPoint:
-            return QStringLiteral("1234567890.").contains(QChar(KeyAscii)) ? KeyAscii : 0;
+            return KeyAscii < 128 && QStringLiteral("1234567890.").contains(QChar(KeyAscii)) ? KeyAscii : 0;
         default:
             return KeyAscii;
     }
@@ -613,6 +619,10 @@ bool grdEntry::routeKey(QWidget* receiver, QKeyEvent* e) {
 
     const QString text = e->text();
     int ascii = text.size() == 1 && text[0].unicode() < 256 ? text[0].unicode() : 0;
+    // In the editor a character of any script is typed like a Latin-1 one, so that the column's
+    // key filter sees it.
+    if (inEditor && !ascii && text.toUcs4().size() == 1 && text.toUcs4()[0] >= 256)
+        ascii = static_cast<int>(text.toUcs4()[0]);
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) ascii = 13;
     if (e->key() == Qt::Key_Escape) ascii = 27;
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) ascii = 0;
@@ -630,7 +640,7 @@ bool grdEntry::routeKey(QWidget* receiver, QKeyEvent* e) {
         }
         if (ascii == 0) return true;
         if (ascii != typed) {
-            if (inEditor && ascii >= 32) txt_->insert(QString(QChar(ascii)));
+            if (inEditor && ascii >= 32) txt_->insert(characterText(ascii));
             return true;
         }
     }

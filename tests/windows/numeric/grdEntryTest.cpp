@@ -217,7 +217,8 @@ TEST_P(KeyFilter, KeepsOnlyWhatTheColumnTakes) {
         if (c.format >= 0) g.columnformat(3, c.format);
         g.columnControl(3, grdEntry::editorPlain);
         moveTo(g, 2, 3);
-        // "<" is Backspace, "[" is Home, "~" is Delete; other characters are typed.
+        // "<" is Backspace, "[" is Home, "~" is Delete; other characters are typed, those beyond
+        // Latin-1 as a keyboard layout of their script sends them.
         for (QChar ch : QString(c.typed)) {
             if (ch == u'<') {
                 press(w, Qt::Key_Backspace);
@@ -225,6 +226,8 @@ TEST_P(KeyFilter, KeepsOnlyWhatTheColumnTakes) {
                 press(w, Qt::Key_Home);
             } else if (ch == u'~') {
                 gridtest::sendKey(Qt::Key_Delete, QString(QChar(0x7f)));
+            } else if (ch.unicode() > 255) {
+                gridtest::sendKey(Qt::Key_unknown, QString(ch));
             } else {
                 typeKeys(w, QString(ch));
             }
@@ -242,7 +245,10 @@ INSTANTIATE_TEST_SUITE_P(grdEntry, KeyFilter,
                                            FilterCase{"DigitsRefuseThePoint", 0, "1.5", "15"},
                                            FilterCase{"DigitsPassDelete", 0, "12[~", "2"},
                                            FilterCase{"PointPassesDelete", 2, "1.5[~", ".5"},
+                                           FilterCase{"DigitsRefuseLettersOfEveryScript", 0, "1я€2", "12"},
                                            FilterCase{"UpperCaseRaisesLetters", 1, "b3x", "B3X"},
+                                           FilterCase{"UpperCaseRaisesLettersOfEveryScript", 1, "я", "Я"},
+                                           FilterCase{"PointRefusesLettersOfEveryScript", 2, "1α.5", "1.5"},
                                            FilterCase{"UpperCaseLeavesBackspace", 1, "ab<c", "AC"},
                                            FilterCase{"PointTakesASecondPoint", 2, "1.5.2", "1.5.2"},
                                            FilterCase{"PointRefusesAComma", 2, "1,5", "15"},
