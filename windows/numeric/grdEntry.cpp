@@ -34,12 +34,13 @@ QString characterText(int code) {
     return QString::fromUcs4(&c, 1);
 }
 
-// The decimal number a text begins with, read with every blank ignored and stopping at the first
-// character that cannot continue the number; 0 when the text begins with none.
+// The decimal number a text begins with, read with every space ignored and stopping at the first
+// character that cannot continue the number (a tab or line break among them); 0 when the text
+// begins with none.
 double leadingNumber(const QString& text) {
     QString s;
     for (QChar c : text)
-        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n') s += c;
+        if (c != u' ') s += c;
     qsizetype i = 0;
     QString number;
     if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) number += s[i++];

@@ -332,7 +332,8 @@ TEST_P(SpinnerValue, ComesFromTheNumberTheCellBeginsWith) {
 INSTANTIATE_TEST_SUITE_P(grdEntry, SpinnerValue,
                          ::testing::Values(SpinCase{"", "1", 1}, SpinCase{"2.5", "2.5", 2},
                                            SpinCase{"3.5", "3.5", 4}, SpinCase{"12 mg", "12 mg", 12},
-                                           SpinCase{"1 5", "1 5", 15}, SpinCase{"abc", "abc", 0}));
+                                           SpinCase{"1 5", "1 5", 15}, SpinCase{"1\t5", "1\t5", 1},
+                                           SpinCase{"abc", "abc", 0}));
 
 TEST(grdEntry, SpinnerArrowsStepOnceAndWidenTheRangeAtItsEnds) {
     frmGridHost w;
