@@ -526,6 +526,8 @@ int16_t grdEntry::Find_Next_Enabled_Column(int16_t intStart) {
     return 0;
 }
 
+// The conditions test the cell that is current when the key arrives; each move then steps from
+// the cell current at that moment, which the host's LeaveCell or RowColChange may have changed.
 void grdEntry::txtEntry_KeyDown(int KeyCode) {
     const int32_t row = grid_->Row(), c = grid_->Col();
     const int32_t rows = grid_->Rows(), cols = grid_->Cols();
@@ -533,28 +535,28 @@ void grdEntry::txtEntry_KeyDown(int KeyCode) {
         case ui::vbKeyUp:
             if (row > 1) {
                 grdEntry_LeaveCell();
-                grid_->setRow(row - 1);
+                grid_->setRow(grid_->Row() - 1);
                 grdEntry_EnterCell();
             }
             break;
         case ui::vbKeyDown:
             if (row < rows - 1) {
                 grdEntry_LeaveCell();
-                grid_->setRow(row + 1);
+                grid_->setRow(grid_->Row() + 1);
                 grdEntry_EnterCell();
             }
             break;
         case ui::vbKeyLeft:
             if (c > 1) {
                 grdEntry_LeaveCell();
-                grid_->setCol(c - 1);
+                grid_->setCol(grid_->Col() - 1);
                 grdEntry_EnterCell();
             }
             break;
         case ui::vbKeyRight:
             if (c < cols - 1) {
                 grdEntry_LeaveCell();
-                grid_->setCol(c + 1);
+                grid_->setCol(grid_->Col() + 1);
                 grdEntry_EnterCell();
             }
             break;
@@ -568,7 +570,7 @@ void grdEntry::txtEntry_KeyDown(int KeyCode) {
             } else if (row < rows - 1) {
                 grdEntry_LeaveCell();
                 raise(&ui::Events::RowColChange);
-                grid_->setRow(row + 1);
+                grid_->setRow(grid_->Row() + 1);
                 grid_->setCol(Find_Next_Enabled_Column(0));
                 grdEntry_EnterCell();
             }

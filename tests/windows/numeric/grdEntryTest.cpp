@@ -304,6 +304,44 @@ INSTANTIATE_TEST_SUITE_P(
         HostCase{"ChangedKeyAsciiMeetsTheFilter", {}, [](int& a) { a = a == 'a' ? '7' : a; }, 'a', 3, "7"}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// The navigation reads the current cell when each of its steps runs, so a move the host's
+// LeaveCell or RowColChange handler makes counts.
+struct HostMoveCase {
+    const char* what;
+    int key;
+    int row, col;
+    bool inRowColChange;   // else in LeaveCell
+    int hostRow, hostCol;  // where the handler puts the current cell
+    int expectedRow, expectedCol;
+};
+
+class HostMoves : public ::testing::TestWithParam<HostMoveCase> {};
+
+TEST_P(HostMoves, NavigationStepsFromTheCellTheHostLeft) {
+    const HostMoveCase& c = GetParam();
+    frmGridHost w;
+    whileShown(w, [&](User&) {
+        grdEntry& g = w.grid();
+        shape(g, {3, 7, 15});
+        moveTo(g, c.row, c.col);
+        auto move = [&] { moveTo(g, c.hostRow, c.hostCol); };
+        (c.inRowColChange ? w.onRowColChange : w.onLeaveCell) = move;
+        press(w, c.key);
+        EXPECT_EQ(g.Row(), c.expectedRow);
+        EXPECT_EQ(g.col(), c.expectedCol);
+        EXPECT_TRUE(editorShown(g));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    grdEntry, HostMoves,
+    ::testing::Values(HostMoveCase{"UpFromTheHostsRow", Qt::Key_Up, 2, 3, false, 4, 3, 3, 3},
+                      HostMoveCase{"DownFromTheHostsRow", Qt::Key_Down, 3, 3, false, 1, 3, 2, 3},
+                      HostMoveCase{"LeftFromTheHostsColumn", Qt::Key_Left, 2, 3, false, 2, 8, 2, 7},
+                      HostMoveCase{"RightFromTheHostsColumn", Qt::Key_Right, 2, 7, false, 2, 2, 2, 3},
+                      HostMoveCase{"EnterAtRowEndFromTheHostsRow", Qt::Key_Return, 1, 15, true, 3, 15, 4, 3}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 struct SpinCase {
     const char* cell;
     const char* shown;
