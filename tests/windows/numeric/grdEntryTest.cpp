@@ -85,6 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
         NavigationCase{"EnterOnTheLastCellDoesNothing", {3, 15}, 4, 15, {}, Qt::Key_Return, 4, 15, true},
         NavigationCase{"EnterWithNoEnabledColumn", {3}, 2, 3, {3}, Qt::Key_Return, 3, 0, false},
         NavigationCase{"EnterWithNoneFromTheLastColumn", {15}, 1, 15, {15}, Qt::Key_Return, 3, 0, false},
+        NavigationCase{"EnterWithNoneOnTheLastRow", {3}, 4, 3, {3}, Qt::Key_Return, 4, 0, false},
+        NavigationCase{
+            "EnterWithNoneFromTheLastColumnOntoTheLastRow", {15}, 3, 15, {15}, Qt::Key_Return, 4, 0, false},
         NavigationCase{"UpOnRowOneDoesNothing", {3}, 1, 3, {}, Qt::Key_Up, 1, 3, true},
         NavigationCase{"UpMovesUp", {3}, 3, 3, {}, Qt::Key_Up, 2, 3, true},
         NavigationCase{"DownOnTheLastRowDoesNothing", {3}, 4, 3, {}, Qt::Key_Down, 4, 3, true},
@@ -497,6 +500,49 @@ TEST(grdEntry, LeaveKeepsTheButtonAndScrollingKeepsOnlyTheSpinner) {
     });
 }
 
+TEST(grdEntry, ANewControlShowsNoEditorOnAnyCell) {
+    frmGridHost w;
+    whileShown(w, [&](User&) {
+        grdEntry& g = w.grid();
+        for (int row : {0, 1, 4, 8})
+            for (int col : {0, 1, 5, 8}) {
+                moveTo(g, row, col);
+                EXPECT_FALSE(editorShown(g)) << row << "," << col;
+                EXPECT_FALSE(g.cmdEntry()->isVisible()) << row << "," << col;
+                EXPECT_FALSE(g.upDown()->isVisible()) << row << "," << col;
+            }
+    });
+}
+
+TEST(grdEntry, TypingRaisesChangeAndLeavesTheCell) {
+    frmGridHost w;
+    whileShown(w, [&](User&) {
+        grdEntry& g = w.grid();
+        shape(g, {3});
+        g.setTextMatrix(2, 3, "4");
+        moveTo(g, 2, 3);
+        w.log.clear();
+        typeKeys(w, "72");
+        EXPECT_THAT(w.log, ElementsAre("KeyDown 55", "KeyPress 55", "Change \"7\"", "KeyDown 50",
+                                       "KeyPress 50", "Change \"72\""));
+        EXPECT_EQ(g.TextMatrix(2, 3), "4");
+    });
+}
+
+TEST(grdEntry, ClearHidesTheSpinnerToo) {
+    frmGridHost w;
+    whileShown(w, [&](User&) {
+        grdEntry& g = w.grid();
+        shape(g, {3});
+        g.columnControl(3, grdEntry::editorSpinner);
+        moveTo(g, 2, 3);
+        ASSERT_TRUE(g.upDown()->isVisible());
+        g.Clear();
+        EXPECT_FALSE(editorShown(g));
+        EXPECT_FALSE(g.upDown()->isVisible());
+    });
+}
+
 TEST(grdEntry, ButtonClickClearAndAddItem) {
     frmGridHost w;
     whileShown(w, [&](User& u) {
@@ -575,6 +621,23 @@ TEST(grdEntrySettings, SavedInTheirOrderAndLoadedBack) {
     EXPECT_EQ(h.Text(), "4.5");
     EXPECT_EQ(h.Increment(), 5);
     EXPECT_EQ(h.ForeColor(), 0x000080u);
+}
+
+TEST(grdEntrySettings, SavedColumnsLoadAndShowingMakesCellOneOneCurrent) {
+    numeric::PropertyBag bag;
+    bag.WriteProperty("Cols", 2);
+    bag.WriteProperty("Col", 1);
+    bag.WriteProperty("Row", 6);
+    frmGridHost w;
+    w.Load();
+    w.grid().ReadProperties(bag);
+    EXPECT_EQ(w.grid().Cols(), 2);
+    EXPECT_EQ(w.grid().Rows(), 9);
+    EXPECT_EQ(w.grid().Row(), 6);
+    whileShown(w, [&](User&) {
+        EXPECT_EQ(w.grid().Row(), 1);
+        EXPECT_EQ(w.grid().col(), 1);
+    });
 }
 
 TEST(grdEntrySettings, DesignTableValuesAreTheSavedSettings) {
