@@ -167,6 +167,29 @@ TEST(grdEntry, WritingColOrRowRunsTheEnterStepOnce) {
     EXPECT_THAT(marked, ElementsAre("TextMatrix", "Row", "Col"));
 }
 
+TEST(grdEntry, AFailingEnterStepReachesTheWriterAfterTheMoveIsMarked) {
+    frmGridHost w;
+    w.Load();
+    grdEntry& g = w.grid();
+    shape(g, {3});
+    g.columnControl(3, grdEntry::editorSpinner);
+    g.setTextMatrix(2, 3, "99999");  // beyond the spinner's range
+    g.setRow(2);
+    QStringList marked;
+    g.PropertyChanged = [&](const QString& name) { marked << name; };
+    try {
+        g.setCol(3);
+        ADD_FAILURE() << "the spinner took 99999";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.number(), vb::errInvalidPropertyValue);
+    }
+    EXPECT_EQ(g.col(), 3);
+    EXPECT_THAT(marked, ElementsAre("Col"));
+    EXPECT_THROW(g.setCol(40), vb::Error) << "a column outside the grid is the grid's error";
+    EXPECT_EQ(g.col(), 3);
+    EXPECT_THAT(marked, ElementsAre("Col")) << "a refused column is not marked";
+}
+
 TEST(grdEntry, ShowingRaisesShowAndMakesCellOneOneCurrent) {
     frmGridHost w;
     w.Load();
