@@ -28,12 +28,19 @@ ui::Color fromQColor(const QColor& c) {
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// The decimal number a text begins with, read with every blank ignored and stopping at the first
-// character that cannot continue the number; 0 when the text begins with none.
+// The text of one character given by its code.
+QString characterText(int code) {
+    const char32_t c = static_cast<char32_t>(code);
+    return QString::fromUcs4(&c, 1);
+}
+
+// The decimal number a text begins with, read with every space ignored and stopping at the first
+// character that cannot continue the number (a tab or line break among them); 0 when the text
+// begins with none.
 double leadingNumber(const QString& text) {
     QString s;
     for (QChar c : text)
-        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n') s += c;
+        if (c != u' ') s += c;
     qsizetype i = 0;
     QString number;
     if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) number += s[i++];
@@ -519,6 +526,8 @@ int16_t grdEntry::Find_Next_Enabled_Column(int16_t intStart) {
     return 0;
 }
 
+// The conditions test the cell that is current when the key arrives; each move then steps from
+// the cell current at that moment, which the host's LeaveCell or RowColChange may have changed.
 void grdEntry::txtEntry_KeyDown(int KeyCode) {
     const int32_t row = grid_->Row(), c = grid_->Col();
     const int32_t rows = grid_->Rows(), cols = grid_->Cols();
@@ -526,28 +535,28 @@ void grdEntry::txtEntry_KeyDown(int KeyCode) {
         case ui::vbKeyUp:
             if (row > 1) {
                 grdEntry_LeaveCell();
-                grid_->setRow(row - 1);
+                grid_->setRow(grid_->Row() - 1);
                 grdEntry_EnterCell();
             }
             break;
         case ui::vbKeyDown:
             if (row < rows - 1) {
                 grdEntry_LeaveCell();
-                grid_->setRow(row + 1);
+                grid_->setRow(grid_->Row() + 1);
                 grdEntry_EnterCell();
             }
             break;
         case ui::vbKeyLeft:
             if (c > 1) {
                 grdEntry_LeaveCell();
-                grid_->setCol(c - 1);
+                grid_->setCol(grid_->Col() - 1);
                 grdEntry_EnterCell();
             }
             break;
         case ui::vbKeyRight:
             if (c < cols - 1) {
                 grdEntry_LeaveCell();
-                grid_->setCol(c + 1);
+                grid_->setCol(grid_->Col() + 1);
                 grdEntry_EnterCell();
             }
             break;
@@ -561,7 +570,7 @@ void grdEntry::txtEntry_KeyDown(int KeyCode) {
             } else if (row < rows - 1) {
                 grdEntry_LeaveCell();
                 raise(&ui::Events::RowColChange);
-                grid_->setRow(row + 1);
+                grid_->setRow(grid_->Row() + 1);
                 grid_->setCol(Find_Next_Enabled_Column(0));
                 grdEntry_EnterCell();
             }
@@ -575,11 +584,11 @@ int grdEntry::applyKeyFilter(int KeyAscii) const {
     if (KeyAscii < 32) return KeyAscii;
     switch (column(grid_->Col()).format) {
         case filterDigits:
-            return QStringLiteral("1234567890").contains(QChar(KeyAscii)) ? KeyAscii : 0;
+            return KeyAscii < 128 && QStringLiteral("1234567890").contains(QChar(KeyAscii)) ? KeyAscii : 0;
         case filterUpperCase:
-            return QChar(KeyAscii).toUpper().unicode();
+            return static_cast<int>(QChar::toUpper(static_cast<char32_t>(KeyAscii)));
         case filterDigitsAndPoint:
-            return QStringLiteral("1234567890.").contains(QChar(KeyAscii)) ? KeyAscii : 0;
+            return KeyAscii < 128 && QStringLiteral("1234567890.").contains(QChar(KeyAscii)) ? KeyAscii : 0;
         default:
             return KeyAscii;
     }
@@ -613,9 +622,16 @@ bool grdEntry::routeKey(QWidget* receiver, QKeyEvent* e) {
 
     const QString text = e->text();
     int ascii = text.size() == 1 && text[0].unicode() < 256 ? text[0].unicode() : 0;
+    // In the editor a character of any script is typed like a Latin-1 one, so that the column's
+    // key filter sees it.
+    if (inEditor && !ascii && text.toUcs4().size() == 1 && text.toUcs4()[0] >= 256)
+        ascii = static_cast<int>(text.toUcs4()[0]);
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) ascii = 13;
     if (e->key() == Qt::Key_Escape) ascii = 27;
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) ascii = 0;
+    // Delete is no character, though the desktop's keyboard sends it with the DEL text: no key
+    // filter may eat it.
+    if (e->key() == Qt::Key_Delete) ascii = 0;
     if (ascii && (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
         const int typed = ascii;
         if (f.KeyPreview()) f.runGuarded([&] { f.Form_KeyPress(ascii); });
@@ -627,7 +643,7 @@ bool grdEntry::routeKey(QWidget* receiver, QKeyEvent* e) {
         }
         if (ascii == 0) return true;
         if (ascii != typed) {
-            if (inEditor && ascii >= 32) txt_->insert(QString(QChar(ascii)));
+            if (inEditor && ascii >= 32) txt_->insert(characterText(ascii));
             return true;
         }
     }

@@ -1,12 +1,14 @@
 #pragma once
 // A small window holding the cell-entry grid between a text box and an Exit button, logging every
 // event the grid raises with the current cell ("EnterCell 2,8"). Hosts' handlers may change the
-// by-reference arguments through the hooks.
+// by-reference arguments through the hooks; the LeaveCell and RowColChange hooks run once.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
 #include <functional>
+#include <utility>
 
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/Kinds.h"
@@ -52,13 +54,20 @@ public:
     QStringList log;
     std::function<void(int& KeyCode)> onKeyDown;
     std::function<void(int& KeyAscii)> onKeyPress;
+    std::function<void()> onLeaveCell, onRowColChange;
 
     // Events without arguments, logged with the current cell.
     void grdEntry_Click() { note("Click"); }
     void grdEntry_GotFocus() { note("GotFocus"); }
-    void grdEntry_RowColChange() { note("RowColChange"); }
+    void grdEntry_RowColChange() {
+        note("RowColChange");
+        if (onRowColChange) std::exchange(onRowColChange, nullptr)();
+    }
     void grdEntry_EnterCell() { note("EnterCell"); }
-    void grdEntry_LeaveCell() { note("LeaveCell"); }
+    void grdEntry_LeaveCell() {
+        note("LeaveCell");
+        if (onLeaveCell) std::exchange(onLeaveCell, nullptr)();
+    }
     void grdEntry_UpClick() { note("UpClick"); }
     void grdEntry_DownClick() { note("DownClick"); }
     void grdEntry_ButtonClick() { note("ButtonClick"); }
@@ -108,6 +117,18 @@ inline void typeKeys(ui::Form& form, const QString& text) {
 
 inline void press(ui::Form& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(form.windowHandle(), static_cast<Qt::Key>(key), modifiers);
+    User::settle();
+}
+
+// A key as the desktop's keyboard delivers it, with the text it carries (Delete carries the
+// DEL character), sent to the focused widget.
+inline void sendKey(int key, const QString& text) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) return;
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(focus, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    if (QWidget* now = QApplication::focusWidget()) QApplication::sendEvent(now, &up);
     User::settle();
 }
 

@@ -85,6 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
         NavigationCase{"EnterOnTheLastCellDoesNothing", {3, 15}, 4, 15, {}, Qt::Key_Return, 4, 15, true},
         NavigationCase{"EnterWithNoEnabledColumn", {3}, 2, 3, {3}, Qt::Key_Return, 3, 0, false},
         NavigationCase{"EnterWithNoneFromTheLastColumn", {15}, 1, 15, {15}, Qt::Key_Return, 3, 0, false},
+        NavigationCase{"EnterWithNoneOnTheLastRow", {3}, 4, 3, {3}, Qt::Key_Return, 4, 0, false},
+        NavigationCase{
+            "EnterWithNoneFromTheLastColumnOntoTheLastRow", {15}, 3, 15, {15}, Qt::Key_Return, 4, 0, false},
         NavigationCase{"UpOnRowOneDoesNothing", {3}, 1, 3, {}, Qt::Key_Up, 1, 3, true},
         NavigationCase{"UpMovesUp", {3}, 3, 3, {}, Qt::Key_Up, 2, 3, true},
         NavigationCase{"DownOnTheLastRowDoesNothing", {3}, 4, 3, {}, Qt::Key_Down, 4, 3, true},
@@ -164,6 +167,29 @@ TEST(grdEntry, WritingColOrRowRunsTheEnterStepOnce) {
     EXPECT_THAT(marked, ElementsAre("TextMatrix", "Row", "Col"));
 }
 
+TEST(grdEntry, AFailingEnterStepReachesTheWriterAfterTheMoveIsMarked) {
+    frmGridHost w;
+    w.Load();
+    grdEntry& g = w.grid();
+    shape(g, {3});
+    g.columnControl(3, grdEntry::editorSpinner);
+    g.setTextMatrix(2, 3, "99999");  // beyond the spinner's range
+    g.setRow(2);
+    QStringList marked;
+    g.PropertyChanged = [&](const QString& name) { marked << name; };
+    try {
+        g.setCol(3);
+        ADD_FAILURE() << "the spinner took 99999";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.number(), vb::errInvalidPropertyValue);
+    }
+    EXPECT_EQ(g.col(), 3);
+    EXPECT_THAT(marked, ElementsAre("Col"));
+    EXPECT_THROW(g.setCol(40), vb::Error) << "a column outside the grid is the grid's error";
+    EXPECT_EQ(g.col(), 3);
+    EXPECT_THAT(marked, ElementsAre("Col")) << "a refused column is not marked";
+}
+
 TEST(grdEntry, ShowingRaisesShowAndMakesCellOneOneCurrent) {
     frmGridHost w;
     w.Load();
@@ -217,9 +243,17 @@ TEST_P(KeyFilter, KeepsOnlyWhatTheColumnTakes) {
         if (c.format >= 0) g.columnformat(3, c.format);
         g.columnControl(3, grdEntry::editorPlain);
         moveTo(g, 2, 3);
+        // "<" is Backspace, "[" is Home, "~" is Delete; other characters are typed, those beyond
+        // Latin-1 as a keyboard layout of their script sends them.
         for (QChar ch : QString(c.typed)) {
             if (ch == u'<') {
                 press(w, Qt::Key_Backspace);
+            } else if (ch == u'[') {
+                press(w, Qt::Key_Home);
+            } else if (ch == u'~') {
+                gridtest::sendKey(Qt::Key_Delete, QString(QChar(0x7f)));
+            } else if (ch.unicode() > 255) {
+                gridtest::sendKey(Qt::Key_unknown, QString(ch));
             } else {
                 typeKeys(w, QString(ch));
             }
@@ -235,7 +269,12 @@ INSTANTIATE_TEST_SUITE_P(grdEntry, KeyFilter,
                                            FilterCase{"DigitsRefuseSignsAndLetters", 0, "-(%x7", "7"},
                                            FilterCase{"DigitsPassBackspace", 0, "12<3", "13"},
                                            FilterCase{"DigitsRefuseThePoint", 0, "1.5", "15"},
+                                           FilterCase{"DigitsPassDelete", 0, "12[~", "2"},
+                                           FilterCase{"PointPassesDelete", 2, "1.5[~", ".5"},
+                                           FilterCase{"DigitsRefuseLettersOfEveryScript", 0, "1я€2", "12"},
                                            FilterCase{"UpperCaseRaisesLetters", 1, "b3x", "B3X"},
+                                           FilterCase{"UpperCaseRaisesLettersOfEveryScript", 1, "я", "Я"},
+                                           FilterCase{"PointRefusesLettersOfEveryScript", 2, "1α.5", "1.5"},
                                            FilterCase{"UpperCaseLeavesBackspace", 1, "ab<c", "AC"},
                                            FilterCase{"PointTakesASecondPoint", 2, "1.5.2", "1.5.2"},
                                            FilterCase{"PointRefusesAComma", 2, "1,5", "15"},
@@ -291,6 +330,44 @@ INSTANTIATE_TEST_SUITE_P(
         HostCase{"ChangedKeyAsciiMeetsTheFilter", {}, [](int& a) { a = a == 'a' ? '7' : a; }, 'a', 3, "7"}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// The navigation reads the current cell when each of its steps runs, so a move the host's
+// LeaveCell or RowColChange handler makes counts.
+struct HostMoveCase {
+    const char* what;
+    int key;
+    int row, col;
+    bool inRowColChange;   // else in LeaveCell
+    int hostRow, hostCol;  // where the handler puts the current cell
+    int expectedRow, expectedCol;
+};
+
+class HostMoves : public ::testing::TestWithParam<HostMoveCase> {};
+
+TEST_P(HostMoves, NavigationStepsFromTheCellTheHostLeft) {
+    const HostMoveCase& c = GetParam();
+    frmGridHost w;
+    whileShown(w, [&](User&) {
+        grdEntry& g = w.grid();
+        shape(g, {3, 7, 15});
+        moveTo(g, c.row, c.col);
+        auto move = [&] { moveTo(g, c.hostRow, c.hostCol); };
+        (c.inRowColChange ? w.onRowColChange : w.onLeaveCell) = move;
+        press(w, c.key);
+        EXPECT_EQ(g.Row(), c.expectedRow);
+        EXPECT_EQ(g.col(), c.expectedCol);
+        EXPECT_TRUE(editorShown(g));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    grdEntry, HostMoves,
+    ::testing::Values(HostMoveCase{"UpFromTheHostsRow", Qt::Key_Up, 2, 3, false, 4, 3, 3, 3},
+                      HostMoveCase{"DownFromTheHostsRow", Qt::Key_Down, 3, 3, false, 1, 3, 2, 3},
+                      HostMoveCase{"LeftFromTheHostsColumn", Qt::Key_Left, 2, 3, false, 2, 8, 2, 7},
+                      HostMoveCase{"RightFromTheHostsColumn", Qt::Key_Right, 2, 7, false, 2, 2, 2, 3},
+                      HostMoveCase{"EnterAtRowEndFromTheHostsRow", Qt::Key_Return, 1, 15, true, 3, 15, 4, 3}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 struct SpinCase {
     const char* cell;
     const char* shown;
@@ -319,7 +396,8 @@ TEST_P(SpinnerValue, ComesFromTheNumberTheCellBeginsWith) {
 INSTANTIATE_TEST_SUITE_P(grdEntry, SpinnerValue,
                          ::testing::Values(SpinCase{"", "1", 1}, SpinCase{"2.5", "2.5", 2},
                                            SpinCase{"3.5", "3.5", 4}, SpinCase{"12 mg", "12 mg", 12},
-                                           SpinCase{"1 5", "1 5", 15}, SpinCase{"abc", "abc", 0}));
+                                           SpinCase{"1 5", "1 5", 15}, SpinCase{"1\t5", "1\t5", 1},
+                                           SpinCase{"abc", "abc", 0}));
 
 TEST(grdEntry, SpinnerArrowsStepOnceAndWidenTheRangeAtItsEnds) {
     frmGridHost w;
@@ -445,6 +523,49 @@ TEST(grdEntry, LeaveKeepsTheButtonAndScrollingKeepsOnlyTheSpinner) {
     });
 }
 
+TEST(grdEntry, ANewControlShowsNoEditorOnAnyCell) {
+    frmGridHost w;
+    whileShown(w, [&](User&) {
+        grdEntry& g = w.grid();
+        for (int row : {0, 1, 4, 8})
+            for (int col : {0, 1, 5, 8}) {
+                moveTo(g, row, col);
+                EXPECT_FALSE(editorShown(g)) << row << "," << col;
+                EXPECT_FALSE(g.cmdEntry()->isVisible()) << row << "," << col;
+                EXPECT_FALSE(g.upDown()->isVisible()) << row << "," << col;
+            }
+    });
+}
+
+TEST(grdEntry, TypingRaisesChangeAndLeavesTheCell) {
+    frmGridHost w;
+    whileShown(w, [&](User&) {
+        grdEntry& g = w.grid();
+        shape(g, {3});
+        g.setTextMatrix(2, 3, "4");
+        moveTo(g, 2, 3);
+        w.log.clear();
+        typeKeys(w, "72");
+        EXPECT_THAT(w.log, ElementsAre("KeyDown 55", "KeyPress 55", "Change \"7\"", "KeyDown 50",
+                                       "KeyPress 50", "Change \"72\""));
+        EXPECT_EQ(g.TextMatrix(2, 3), "4");
+    });
+}
+
+TEST(grdEntry, ClearHidesTheSpinnerToo) {
+    frmGridHost w;
+    whileShown(w, [&](User&) {
+        grdEntry& g = w.grid();
+        shape(g, {3});
+        g.columnControl(3, grdEntry::editorSpinner);
+        moveTo(g, 2, 3);
+        ASSERT_TRUE(g.upDown()->isVisible());
+        g.Clear();
+        EXPECT_FALSE(editorShown(g));
+        EXPECT_FALSE(g.upDown()->isVisible());
+    });
+}
+
 TEST(grdEntry, ButtonClickClearAndAddItem) {
     frmGridHost w;
     whileShown(w, [&](User& u) {
@@ -523,6 +644,23 @@ TEST(grdEntrySettings, SavedInTheirOrderAndLoadedBack) {
     EXPECT_EQ(h.Text(), "4.5");
     EXPECT_EQ(h.Increment(), 5);
     EXPECT_EQ(h.ForeColor(), 0x000080u);
+}
+
+TEST(grdEntrySettings, SavedColumnsLoadAndShowingMakesCellOneOneCurrent) {
+    numeric::PropertyBag bag;
+    bag.WriteProperty("Cols", 2);
+    bag.WriteProperty("Col", 1);
+    bag.WriteProperty("Row", 6);
+    frmGridHost w;
+    w.Load();
+    w.grid().ReadProperties(bag);
+    EXPECT_EQ(w.grid().Cols(), 2);
+    EXPECT_EQ(w.grid().Rows(), 9);
+    EXPECT_EQ(w.grid().Row(), 6);
+    whileShown(w, [&](User&) {
+        EXPECT_EQ(w.grid().Row(), 1);
+        EXPECT_EQ(w.grid().col(), 1);
+    });
 }
 
 TEST(grdEntrySettings, DesignTableValuesAreTheSavedSettings) {
