@@ -11,6 +11,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Runtime.h"
 #include "platform/vb/Error.h"
+#include "suite/UserConnection.h"
 
 namespace suite {
 
@@ -59,29 +60,13 @@ const com::ClassInfo& interpretationClass() {
     return info;
 }
 
-// The suite's own connection, from the user's connection settings.
-void openConnection(ado::Connection& cn) {
-    const auto read = [](const char* key) {
-        return ui::GetSetting(QStringLiteral("TRAVIN Current User"), QStringLiteral("Connection"), key);
-    };
-    const QString user = read("User");
-    QString text = QStringLiteral("Provider=SQLOLEDB.8");
-    text += user.isEmpty()
-                ? QStringLiteral(";Integrated Security=SSPI")
-                : QStringLiteral(";User ID=") + user + QStringLiteral(";Password =") + read("Password");
-    text += QStringLiteral(";Persist Security Info=False;Initial Catalog=LABORATORY;Data Source=") +
-            read("Server");
-    cn.Open(text);
-}
-
 struct Rows {
     QStringList columns;
     std::vector<QStringList> rows;
 };
 
 Rows query(const QString& sql, const QList<com::Variant>& values) {
-    ado::Connection cn;
-    openConnection(cn);
+    ado::Connection cn = openUserConnection();
     ado::Recordset rs = cn.Execute(sql, values);
     Rows out;
     for (int i = 0; i < rs.Fields().Count(); ++i) out.columns << rs.Fields(i).Name();

@@ -4,6 +4,7 @@
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/Kinds.h"
 #include "platform/ui/Runtime.h"
+#include "suite/UserConnection.h"
 
 namespace suite {
 
@@ -41,23 +42,6 @@ std::vector<com::Member> members() {
     all.push_back(
         {"Show_Results", com::Method, 0x60030000, {}, {}, com::bind(&labresultviewer::Show_Results)});
     return all;
-}
-
-// The suite's own connection, from the user's connection settings.
-ado::Connection openConnection() {
-    const auto read = [](const char* key) {
-        return ui::GetSetting(QStringLiteral("TRAVIN Current User"), QStringLiteral("Connection"), key);
-    };
-    const QString user = read("User");
-    QString text = QStringLiteral("Provider=SQLOLEDB.8");
-    text += user.isEmpty()
-                ? QStringLiteral(";Integrated Security=SSPI")
-                : QStringLiteral(";User ID=") + user + QStringLiteral(";Password =") + read("Password");
-    text += QStringLiteral(";Persist Security Info=False;Initial Catalog=LABORATORY;Data Source=") +
-            read("Server");
-    ado::Connection cn;
-    cn.Open(text);
-    return cn;
 }
 
 ui::Props at(int left, int top, int width, int height) {
@@ -107,7 +91,7 @@ const com::ClassInfo& labresultviewer::info() {
 }
 
 void labresultviewer::Show_Results() {
-    ado::Connection cn = openConnection();
+    ado::Connection cn = openUserConnection();
     ado::Recordset rs = cn.Execute(
         QStringLiteral("select l.RequestNum, l.SampleSubmitted, e.ExamName, l.Verified from tbLabLogbook l "
                        "left join tbLabExam e on e.Code = l.LabExamId where l.HospNum = ? "
