@@ -104,6 +104,7 @@ QWidget* HostWindow::buildRequestPane() {
     proxy_->setSortRole(SortRole);
 
     filter_ = new QLineEdit;
+    filter_->setObjectName("requestFilter");
     filter_->setPlaceholderText("Filter by request, patient, examination, section or code");
     filter_->setClearButtonEnabled(true);
     connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -167,6 +168,7 @@ QWidget* HostWindow::buildSidePane() {
     editMode_ = new QCheckBox("&Edit mode");
     entryMode_ = integerBox();
     intResult_ = integerBox();
+    intResult_->setObjectName("layoutIndex");
     intResult_->setToolTip("The sub-layout index passed as intResult (used by the fixed-field window)");
     auto* mode = new QGroupBox("Mode");
     auto* modeForm = new QFormLayout(mode);
@@ -184,6 +186,7 @@ QWidget* HostWindow::buildSidePane() {
     showComponentState(false, "Not created yet.");
 
     open_ = new QPushButton("&Open Request");
+    open_->setObjectName("openRequest");
     open_->setMinimumHeight(open_->sizeHint().height() + 10);
     open_->setEnabled(false);
     connect(open_, &QPushButton::clicked, this, [this] { openSelected(); });
