@@ -2,7 +2,8 @@
 // request in the host's list and open it, type the results, press Verify, sign off with a verifier
 // picked from the list and a department, print from the viewer; then what reached the database,
 // what the printed page says, and the values shown again when the request is reopened.
-// With QUILLET_SCREENSHOT_DIR set, every window met on the way is saved there as a PNG.
+// With QUILLET_SCREENSHOT_DIR set, every window met on the way is saved there as a PNG, and the printed PDF
+// beside them.
 #include <gmock/gmock.h>
 
 #include <QDir>
@@ -165,7 +166,12 @@ TEST_P(DemoRoad, TypedVerifiedSignedOffPrintedAndShownAgain) {
     // The printed page.
     const QStringList pdfs = spooled();
     ASSERT_EQ(pdfs.size(), 1) << pdfs.join(' ').toStdString();
-    const std::string page = pdfText(QDir(spool.path()).filePath(pdfs[0])).toStdString();
+    const QString pdf = QDir(spool.path()).filePath(pdfs[0]);
+    if (const QString folder = qEnvironmentVariable("QUILLET_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        QFile::remove(QDir(folder).filePath(name + ".pdf"));
+        QFile::copy(pdf, QDir(folder).filePath(name + ".pdf"));
+    }
+    const std::string page = pdfText(pdf).toStdString();
     for (const char* t : {"ST. BRENDAN GENERAL HOSPITAL", "1450 Riverside Avenue, Northbridge",
                           road.request.toLatin1().constData(), "Jose Reyes", "Medical Technologist",
                           "Teresa De Leon, MD, FPSP", "Pathologist"})
