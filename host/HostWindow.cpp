@@ -88,7 +88,7 @@ HostWindow::HostWindow(QString serverFolder, bool quiet, QWidget* parent)
     setCentralWidget(splitter);
     centralWidget()->setContentsMargins(6, 6, 6, 0);
     statusBar()->showMessage(QString("Server: %1").arg(server_));
-    resize(1280, 680);
+    resize(1380, 720);
 }
 
 HostWindow::~HostWindow() { pelloc_.release(); }
@@ -218,7 +218,9 @@ void HostWindow::loadRequests() {
             model_->appendRow({cell(r.requestNum), dateCell(r.requested), cell(r.patient), cell(r.hospNum),
                                cell(r.examName), cell(r.section), cell(r.formType, center),
                                cell(r.valueType, center)});
-            model_->item(model_->rowCount() - 1, colExam)->setToolTip(r.examCode);
+            // Long names are elided in the column: the tip gives the whole name with its code.
+            model_->item(model_->rowCount() - 1, colExam)
+                ->setToolTip(QString("%1 (%2)").arg(r.examName, r.examCode));
         }
     } catch (const std::exception& e) {
         statusBar()->showMessage("Cannot read the requests: " + errorMessage(e).simplified());
@@ -227,7 +229,7 @@ void HostWindow::loadRequests() {
     // Fit the short columns to their contents and give the examination what is left.
     table_->resizeColumnsToContents();
     table_->setColumnWidth(colPatient, qMin(table_->columnWidth(colPatient), 200));
-    table_->setColumnWidth(colSection, qMin(table_->columnWidth(colSection), 170));
+    table_->setColumnWidth(colSection, qMin(table_->columnWidth(colSection), 240));
     table_->horizontalHeader()->setSectionResizeMode(colExam, QHeaderView::Stretch);
     if (proxy_->rowCount() > 0) {
         table_->selectRow(0);
