@@ -88,7 +88,7 @@ HostWindow::HostWindow(QString serverFolder, bool quiet, QWidget* parent)
     setCentralWidget(splitter);
     centralWidget()->setContentsMargins(6, 6, 6, 0);
     statusBar()->showMessage(QString("Server: %1").arg(server_));
-    resize(1280, 680);
+    resize(1380, 720);
 }
 
 HostWindow::~HostWindow() { pelloc_.release(); }
@@ -104,6 +104,7 @@ QWidget* HostWindow::buildRequestPane() {
     proxy_->setSortRole(SortRole);
 
     filter_ = new QLineEdit;
+    filter_->setObjectName("requestFilter");
     filter_->setPlaceholderText("Filter by request, patient, examination, section or code");
     filter_->setClearButtonEnabled(true);
     connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -167,6 +168,7 @@ QWidget* HostWindow::buildSidePane() {
     editMode_ = new QCheckBox("&Edit mode");
     entryMode_ = integerBox();
     intResult_ = integerBox();
+    intResult_->setObjectName("layoutIndex");
     intResult_->setToolTip("The sub-layout index passed as intResult (used by the fixed-field window)");
     auto* mode = new QGroupBox("Mode");
     auto* modeForm = new QFormLayout(mode);
@@ -184,6 +186,7 @@ QWidget* HostWindow::buildSidePane() {
     showComponentState(false, "Not created yet.");
 
     open_ = new QPushButton("&Open Request");
+    open_->setObjectName("openRequest");
     open_->setMinimumHeight(open_->sizeHint().height() + 10);
     open_->setEnabled(false);
     connect(open_, &QPushButton::clicked, this, [this] { openSelected(); });
@@ -215,7 +218,9 @@ void HostWindow::loadRequests() {
             model_->appendRow({cell(r.requestNum), dateCell(r.requested), cell(r.patient), cell(r.hospNum),
                                cell(r.examName), cell(r.section), cell(r.formType, center),
                                cell(r.valueType, center)});
-            model_->item(model_->rowCount() - 1, colExam)->setToolTip(r.examCode);
+            // Long names are elided in the column: the tip gives the whole name with its code.
+            model_->item(model_->rowCount() - 1, colExam)
+                ->setToolTip(QString("%1 (%2)").arg(r.examName, r.examCode));
         }
     } catch (const std::exception& e) {
         statusBar()->showMessage("Cannot read the requests: " + errorMessage(e).simplified());
@@ -224,7 +229,7 @@ void HostWindow::loadRequests() {
     // Fit the short columns to their contents and give the examination what is left.
     table_->resizeColumnsToContents();
     table_->setColumnWidth(colPatient, qMin(table_->columnWidth(colPatient), 200));
-    table_->setColumnWidth(colSection, qMin(table_->columnWidth(colSection), 170));
+    table_->setColumnWidth(colSection, qMin(table_->columnWidth(colSection), 240));
     table_->horizontalHeader()->setSectionResizeMode(colExam, QHeaderView::Stretch);
     if (proxy_->rowCount() > 0) {
         table_->selectRow(0);

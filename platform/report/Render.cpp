@@ -169,11 +169,13 @@ public:
                 vb::raise(ado::errLoginFailed,
                           QStringLiteral("No log-on information for table %1.").arg(table.Name()));
             // User and password go beside the string, so that no character of theirs can break it.
-            connection.Open(
-                QStringLiteral("Provider=SQLOLEDB.8;Persist Security Info=False;Initial Catalog=%1;"
+            // No user is the trusted log-in, as in the component's own connection string.
+            QString text = QStringLiteral(
+                               "Provider=SQLOLEDB.8;Persist Security Info=False;Initial Catalog=%1;"
                                "Data Source=%2")
-                    .arg(l.database, l.server),
-                l.user, l.password);
+                               .arg(l.database, l.server);
+            if (l.user.isEmpty()) text += QStringLiteral(";Integrated Security=SSPI");
+            connection.Open(text, l.user, l.password);
         } catch (const vb::Error& e) {
             fail(errLogonFailed,
                  QStringLiteral("Logon failed.\nDetails: %1").arg(scrub(e.description(), l.password)));

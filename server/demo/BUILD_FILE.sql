@@ -6,13 +6,15 @@ insert into tbCoDoctor (DoctorID, LastName, FirstName, middlename, Title) values
     ('P001', 'De Leon', 'Teresa', 'Manalo', 'MD, FPSP'),
     ('P002', 'Navarro', 'Carlos', 'Uy', 'MD, FPSP');
 
+-- The reagent panel shows a charged reagent by its machine text and finds the reagent again by its
+-- name, so each reagent's machine text is its name.
 insert into TbCoLabReagents (ReagentCode, Reagent, MachineDescription) values
-    ('RG-GLU', 'Glucose GOD-PAP Reagent', 'Glucose (Cobas c311)'),
-    ('RG-CREA', 'Creatinine Jaffe Reagent', 'Creatinine (Cobas c311)'),
-    ('RG-APTT', 'APTT Reagent (Actin FS)', 'APTT (Sysmex CA-600)'),
-    ('RG-CACL', 'Calcium Chloride 0.025 M', 'CaCl2 (Sysmex CA-600)'),
-    ('RG-HBSAG', 'HBsAg Rapid Test Kit', 'HBsAg Cassette'),
-    ('RG-UA', 'Urine Reagent Strips (10 parameter)', 'Urine Strip (Urisys 1100)');
+    ('RG-GLU', 'Glucose GOD-PAP (Cobas c311)', 'Glucose GOD-PAP (Cobas c311)'),
+    ('RG-CREA', 'Creatinine Jaffe (Cobas c311)', 'Creatinine Jaffe (Cobas c311)'),
+    ('RG-APTT', 'APTT Actin FS (Sysmex CA-600)', 'APTT Actin FS (Sysmex CA-600)'),
+    ('RG-CACL', 'Calcium Chloride 0.025 M (Sysmex CA-600)', 'Calcium Chloride 0.025 M (Sysmex CA-600)'),
+    ('RG-HBSAG', 'HBsAg Rapid Test Cassette', 'HBsAg Rapid Test Cassette'),
+    ('RG-UA', 'Urine Strip 10 parameter (Urisys 1100)', 'Urine Strip 10 parameter (Urisys 1100)');
 
 -- Sign-off dialog and pickers (frmMedTech, frmListMedTech, frmSearchPatho, frmSearchInstrument,
 -- frmRemarksInput): the pathologists.
