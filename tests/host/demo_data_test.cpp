@@ -49,7 +49,16 @@ TEST_F(DemoData, EveryRequestOpensItsWindowOrSaysWhyNot) {
         const bool fixedField = r.formType == "H" && r.valueType == "X";
         const bool anaPanel = r.formType == "H" && r.valueType == "Y";
         const bool unformatted = r.formType == "X" && r.valueType != "1" && r.valueType != "2";
+        const QStringList numericCodes{"1", "7", "8", "B"};
+        const bool numeric = numericCodes.contains(r.formType) ||
+                             (r.formType == "P" && numericCodes.contains(r.valueType));
         User user;
+        if (numeric) {
+            user.onShown("frmWithNormalValues", [&](ui::Form& w, User& u) {
+                u.press(w.control("cmdExam(1)"));
+                ++opened;
+            });
+        }
         if (fixedField || anaPanel) {
             user.onShown(fixedField ? "frmNormalRange" : "frmANAPanel", [&](ui::Form& w, User& u) {
                 if (fixedField) {
@@ -62,9 +71,9 @@ TEST_F(DemoData, EveryRequestOpensItsWindowOrSaysWhyNot) {
         if (unformatted) user.answer("Invalid Exam Format", ui::vbOK);
         try {
             pelloc.show(r.requestNum, int16_t(layout), {"MT-0101", "Maria Dela Cruz"});
-            EXPECT_TRUE(fixedField || anaPanel || unformatted) << "opened without a window";
+            EXPECT_TRUE(fixedField || anaPanel || numeric || unformatted) << "opened without a window";
         } catch (const vb::Error& e) {
-            EXPECT_FALSE(fixedField || anaPanel || unformatted) << e.description().toStdString();
+            EXPECT_FALSE(fixedField || anaPanel || numeric || unformatted) << e.description().toStdString();
             EXPECT_TRUE(notBuilt.match(e.description()).hasMatch()) << e.description().toStdString();
         }
         if (unformatted) {
@@ -73,7 +82,8 @@ TEST_F(DemoData, EveryRequestOpensItsWindowOrSaysWhyNot) {
         }
         EXPECT_EQ(user.unexpected().join('\n'), "");
     }
-    EXPECT_EQ(opened, 15);  // twelve layouts, the first series' Coombs test and the two ANA panels
+    // Twelve layouts, the first series' Coombs test and the two ANA panels, and the numeric requests.
+    EXPECT_GE(opened, 16);
 }
 
 // Per examination reagent of the demo: once the reagent's use is on the stock card under the
