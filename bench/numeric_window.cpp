@@ -20,15 +20,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <cstdio>
 #include <map>
-#include <set>
 #include <memory>
-
-#include <QSettings>
+#include <set>
 
 #include "core/ConnSettings.h"
 #include "core/Loaders.h"
@@ -94,7 +93,8 @@ struct Server {
                     "values ('NBP', 'Bench Profile', 'CHE', 'P', '1');"
                     "with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
                     "insert into tbLabExam (Code, ExamName, SectionID, FormType, ValueType, SupExamID, "
-                    "Operator) select 'NB' || substr('0' || i, -2), 'Bench Exam ' || substr('0' || i, -2), 'CHE', '1', '1', "
+                    "Operator) select 'NB' || substr('0' || i, -2), 'Bench Exam ' || substr('0' || i, -2), "
+                    "'CHE', '1', '1', "
                     "'NBP', '*' from n;"
                     "with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
                     "insert into tbLabExamNValues (Code, sNValue, sUnit, CNValue, CUnit, Factor) "
@@ -103,7 +103,8 @@ struct Server {
                     "values ('%2', 'NB-1', 'NBP', 'CS-NB', '2024-01-05 08:00:00');"
                     "with recursive n(i) as (select 0 union all select i + 1 from n where i < %3) "
                     "insert into tbLabRequest (RequestNum, HospNum, ExamCode, RefNum, RequestDate) "
-                    "select 'NB-' || substr('0000' || i, -5), 'NB-1', 'NBP', 'CS-NB', '2024-01-05 08:00:00' from n")
+                    "select 'NB-' || substr('0000' || i, -5), 'NB-1', 'NBP', 'CS-NB', '2024-01-05 08:00:00' "
+                    "from n")
                 .arg(ProfileSize)
                 .arg(openRequest)
                 .arg(SaveRequests));
@@ -257,8 +258,10 @@ struct Bare {
         if (sqlite3_stmt* st = adHoc.value(sent)) return st;
         QString sql = sent;
         sql.replace(QRegularExpression(R"((\w+)\.(dbo)?\.)"), "\\1.");
-        sql.replace(QRegularExpression(R"(\blaboratory\.)", QRegularExpression::CaseInsensitiveOption), "main.");
-        sql.replace(QRegularExpression(R"(\bisnull\()", QRegularExpression::CaseInsensitiveOption), "ifnull(");
+        sql.replace(QRegularExpression(R"(\blaboratory\.)", QRegularExpression::CaseInsensitiveOption),
+                    "main.");
+        sql.replace(QRegularExpression(R"(\bisnull\()", QRegularExpression::CaseInsensitiveOption),
+                    "ifnull(");
         const std::vector<sqlite3_stmt*> st = prepareAll(sql.toUtf8());
         adHoc.insert(sent, st.empty() ? nullptr : st.front());
         return adHoc.value(sent);
@@ -309,43 +312,43 @@ struct Bare {
                 const QString& fill = {}, QTableWidget* grid = nullptr) {
         for (const ado::TraceEntry& e : script) {
             switch (e.kind) {
-            case ado::TraceEntry::Kind::BeginTrans:
-                sqlite3_exec(db, "begin immediate", nullptr, nullptr, nullptr);
-                break;
-            case ado::TraceEntry::Kind::CommitTrans:
-                sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
-                break;
-            case ado::TraceEntry::Kind::RollbackTrans:
-                sqlite3_exec(db, "rollback", nullptr, nullptr, nullptr);
-                break;
-            case ado::TraceEntry::Kind::Procedure: {
-                Procedure& p = procedure(e.text);
-                sqlite3_exec(db, "savepoint proc", nullptr, nullptr, nullptr);
-                const bool fills = grid && e.text.compare(fill, Qt::CaseInsensitive) == 0;
-                for (size_t s = 0; s < p.statements.size(); ++s) {
-                    sqlite3_stmt* st = p.statements[s];
-                    for (size_t i = 0; i < p.parameters.size() && i < size_t(e.parameters.size()); ++i) {
-                        const com::Variant& v = e.parameters[qsizetype(i)];
-                        const bool isRequest = !v.isNull() && v.toString() == recorded;
-                        bind(st, sqlite3_bind_parameter_index(st, p.parameters[i].first.constData()),
-                             isRequest ? com::Variant(requestNum) : v, p.parameters[i].second);
+                case ado::TraceEntry::Kind::BeginTrans:
+                    sqlite3_exec(db, "begin immediate", nullptr, nullptr, nullptr);
+                    break;
+                case ado::TraceEntry::Kind::CommitTrans:
+                    sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
+                    break;
+                case ado::TraceEntry::Kind::RollbackTrans:
+                    sqlite3_exec(db, "rollback", nullptr, nullptr, nullptr);
+                    break;
+                case ado::TraceEntry::Kind::Procedure: {
+                    Procedure& p = procedure(e.text);
+                    sqlite3_exec(db, "savepoint proc", nullptr, nullptr, nullptr);
+                    const bool fills = grid && e.text.compare(fill, Qt::CaseInsensitive) == 0;
+                    for (size_t s = 0; s < p.statements.size(); ++s) {
+                        sqlite3_stmt* st = p.statements[s];
+                        for (size_t i = 0; i < p.parameters.size() && i < size_t(e.parameters.size()); ++i) {
+                            const com::Variant& v = e.parameters[qsizetype(i)];
+                            const bool isRequest = !v.isNull() && v.toString() == recorded;
+                            bind(st, sqlite3_bind_parameter_index(st, p.parameters[i].first.constData()),
+                                 isRequest ? com::Variant(requestNum) : v, p.parameters[i].second);
+                        }
+                        run(st, fills && s + 1 == p.statements.size() ? grid : nullptr);
                     }
-                    run(st, fills && s + 1 == p.statements.size() ? grid : nullptr);
+                    sqlite3_exec(db, "release proc", nullptr, nullptr, nullptr);
+                    break;
                 }
-                sqlite3_exec(db, "release proc", nullptr, nullptr, nullptr);
-                break;
-            }
-            case ado::TraceEntry::Kind::Sql: {
-                sqlite3_stmt* st = statement(e.text);
-                if (!st) break;
-                for (qsizetype i = 0; i < e.parameters.size(); ++i) {
-                    const com::Variant& v = e.parameters[i];
-                    bind(st, int(i) + 1, !v.isNull() && v.toString() == recorded ? com::Variant(requestNum) : v,
-                         false);
+                case ado::TraceEntry::Kind::Sql: {
+                    sqlite3_stmt* st = statement(e.text);
+                    if (!st) break;
+                    for (qsizetype i = 0; i < e.parameters.size(); ++i) {
+                        const com::Variant& v = e.parameters[i];
+                        bind(st, int(i) + 1,
+                             !v.isNull() && v.toString() == recorded ? com::Variant(requestNum) : v, false);
+                    }
+                    run(st);
+                    break;
                 }
-                run(st);
-                break;
-            }
             }
         }
     }
