@@ -52,11 +52,26 @@ combo2002::combo2002(QWidget* parent) : ComboBox(parent, 0) {
 
 combo2002::~combo2002() = default;
 
+namespace {
+
+// The last connection a list opened stays open for the next one with the same connection string,
+// as the provider's pool keeps it: a window loads its lists on load and again on each reload.
+ado::Connection pooledConnection(const QString& connectionString) {
+    static QString pooledString;
+    static ado::Connection pooled;
+    if (pooledString == connectionString && pooled.State() == ado::adStateOpen) return pooled;
+    ado::Connection cn;
+    cn.Open(connectionString);
+    pooledString = connectionString;
+    pooled = cn;
+    return cn;
+}
+
+}  // namespace
+
 void combo2002::Connect(QString& ConnectionString, QString& Database) {
     (void)Database;  // the connection string names the initial catalog
-    auto cn = std::make_unique<ado::Connection>();
-    cn->Open(ConnectionString);
-    cn_ = std::move(cn);
+    cn_ = std::make_unique<ado::Connection>(pooledConnection(ConnectionString));
 }
 
 void combo2002::LoadList(QString& Procedure, QString& Mode, QString& Key) {

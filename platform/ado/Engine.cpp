@@ -75,6 +75,27 @@ QString osUserName() {
     raiseProvider(QStringLiteral("Login failed for user '%1'.").arg(user), errLoginFailed);
 }
 
+// The log-ins this process has verified, as a pool keeps them: the stored salt and hash with a
+// quick digest of the password that matched, so a window that opens several connections pays for
+// the slow key derivation once. A changed password changes the stored row and misses.
+bool passwordMatches(const QByteArray& password, const QByteArray& salt, const QByteArray& hash,
+                     int iterations) {
+    static QMutex mutex;
+    static QHash<QByteArray, QByteArray> verified;
+    const QByteArray key = salt + hash + QByteArray::number(iterations);
+    const QByteArray quick = QCryptographicHash::hash(salt + password, QCryptographicHash::Sha256);
+    {
+        const QMutexLocker lock(&mutex);
+        if (verified.value(key) == quick) return true;
+    }
+    const QByteArray derived = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password, salt,
+                                                                  iterations, quint64(hash.size()));
+    if (derived != hash) return false;
+    const QMutexLocker lock(&mutex);
+    verified.insert(key, quick);
+    return true;
+}
+
 void checkLogin(sqlite3* master, const ConnectionSettings& s) {
     const QString user = s.integratedSecurity ? osUserName() : s.user;
     sqlite3_stmt* st = nullptr;
@@ -93,9 +114,7 @@ void checkLogin(sqlite3* master, const ConnectionSettings& s) {
             const QByteArray hash(static_cast<const char*>(sqlite3_column_blob(st, 2)),
                                   sqlite3_column_bytes(st, 2));
             const int iterations = sqlite3_column_int(st, 3);
-            const QByteArray derived = QPasswordDigestor::deriveKeyPbkdf2(
-                QCryptographicHash::Sha256, s.password.toUtf8(), salt, iterations, quint64(hash.size()));
-            ok = !hash.isEmpty() && derived == hash;
+            ok = !hash.isEmpty() && passwordMatches(s.password.toUtf8(), salt, hash, iterations);
         }
     }
     sqlite3_finalize(st);

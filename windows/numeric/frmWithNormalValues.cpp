@@ -293,17 +293,17 @@ ui::Design frmWithNormalValues::design() {
              return p;
          }()},
 
-        // The hints.
+        // The hints, each wide enough for its whole text on one line.
         {"fraAll", ui::Frame, coloured(at(0, 6315, 15000, 1020), grey)},
-        label("lblHint", 0, "To change Normal Value - click on the item then press", at(240, 120, 4500, 255, all)),
-        label("lblKey", 0, "F3", [&] { ui::Props p = at(4800, 120, 480, 255, all); p.fontBold = true; return p; }()),
-        label("lblHint", 1, "To change Reagent Value - click on the item then press", at(240, 420, 4500, 255, all)),
-        label("lblKey", 1, "F4", [&] { ui::Props p = at(4800, 420, 480, 255, all); p.fontBold = true; return p; }()),
-        label("lblHint", 2, "To change Unit - click on the item then press", at(5400, 120, 3700, 255, all)),
-        label("lblKey", 2, "F5", [&] { ui::Props p = at(9900, 120, 480, 255, all); p.fontBold = true; return p; }()),
-        label("lblHint", 3, "To search for result template - click on the item then press", at(5400, 420, 4500, 255, all)),
-        label("lblKey", 3, "F7", [&] { ui::Props p = at(9900, 420, 480, 255, all); p.fontBold = true; return p; }()),
-        {"cmdMultiLine", ui::Forms2Button, captioned("For Multiline Result Click This or Press F6", at(10440, 150, 4320, 555, all)),
+        label("lblHint", 0, "To change Normal Value - click on the item then press", at(240, 120, 4620, 255, all)),
+        label("lblKey", 0, "F3", [&] { ui::Props p = at(4860, 120, 360, 255, all); p.fontBold = true; return p; }()),
+        label("lblHint", 1, "To change Reagent Value - click on the item then press", at(240, 420, 4620, 255, all)),
+        label("lblKey", 1, "F4", [&] { ui::Props p = at(4860, 420, 360, 255, all); p.fontBold = true; return p; }()),
+        label("lblHint", 2, "To change Unit - click on the item then press", at(5280, 120, 4980, 255, all)),
+        label("lblKey", 2, "F5", [&] { ui::Props p = at(10260, 120, 300, 255, all); p.fontBold = true; return p; }()),
+        label("lblHint", 3, "To search for result template - click on the item then press", at(5280, 420, 4980, 255, all)),
+        label("lblKey", 3, "F7", [&] { ui::Props p = at(10260, 420, 300, 255, all); p.fontBold = true; return p; }()),
+        {"cmdMultiLine", ui::Forms2Button, captioned("For Multiline Result Click This or Press F6", at(10620, 150, 4260, 555, all)),
          {.Click = &W::cmdMultiLine_Click}},
         {"cmdSavePrint", ui::Button, hidden(captioned("&Save && Print", at(10440, 720, 1500, 255, all)))},
         {"fraMedTech", ui::Frame, [&] {

@@ -110,8 +110,10 @@ public:
     void Fill_Instrument_Values();
     void Load_Reagent_Normal_Values(const QString& examCode, int row);
 
-private:
+    // The window's design table.
     static ui::Design design();
+
+private:
     grdEntry& grid();
 
     // Loading and filling.

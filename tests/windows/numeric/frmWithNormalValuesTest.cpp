@@ -2,6 +2,8 @@
 // profile typed in SI units with the conventional values following as typed, saved, signed off,
 // printed and reopened; conventional entry; the F4 normal-value pick; the instrument-results path;
 // previous results; the reagent posted once.
+#include <QLabel>
+
 #include "core/frmReportViewer.h"
 #include "frmWithNormalValuesFixture.h"
 #include "platform/controls/ComboBox.h"
@@ -188,6 +190,53 @@ TEST_F(NumericWindow, ScreenshotOfAFilledProfile) {
         const QString file = QStringLiteral(QUILLET_BINARY_DIR "/frmWithNormalValues.png");
         EXPECT_TRUE(w.grab().save(file));
         w.Unload();
+    });
+    lab.host->call("Show_Pelloc", QString("R-P1"));
+}
+
+// What the other result column receives as a result is typed: a text that is not a number
+// empties it, a factor 0 without operator copies the text, and a deleted result empties it.
+TEST_F(NumericWindow, OtherResultFollowsTextsThatAreNotConverted) {
+    lab.exec("update tbLabExamNValues set Factor = '0' where Code = 'CRE'");
+    lab.exec("update tbLabExam set Operator = '' where Code = 'CRE'");
+    struct Case {
+        int row;
+        const char* typed;
+        int backspaces;
+        const char* other;
+    };
+    const Case cases[] = {{1, "POSITIVE", 0, ""}, {2, "7.25", 0, "7.25"}, {3, "5", 1, ""}};
+    lab.user.onShown("frmWithNormalValues", [&](ui::Form& f, User&) {
+        auto& w = static_cast<frmWithNormalValues&>(f);
+        activate(w);
+        for (const Case& c : cases) {
+            typeInCell(w, c.row, frmWithNormalValues::colSIResult, c.typed);
+            for (int k = 0; k < c.backspaces; ++k) {
+                QTest::keyClick(w.windowHandle(), Qt::Key_Backspace);
+                User::settle();
+            }
+            EXPECT_EQ(cell(w, c.row, frmWithNormalValues::colConvResult), c.other) << c.typed;
+        }
+        w.Unload();
+    });
+    lab.host->call("Show_Pelloc", QString("R-P1"));
+    EXPECT_TRUE(lab.user.unexpected().empty()) << lab.user.unexpected().join("; ").toStdString();
+}
+
+// Each hint shows its whole text on one line, ending before its key.
+TEST_F(NumericWindow, HintLinesShowTheirWholeText) {
+    lab.user.onShown("frmWithNormalValues", [&](ui::Form& f, User&) {
+        for (int i = 0; i < 4; ++i) {
+            auto* hint = qobject_cast<QLabel*>(f.control(QString("lblHint(%1)").arg(i)).widget());
+            auto* key = qobject_cast<QLabel*>(f.control(QString("lblKey(%1)").arg(i)).widget());
+            ASSERT_TRUE(hint && key);
+            EXPECT_LE(hint->fontMetrics().horizontalAdvance(hint->text()), hint->width())
+                << hint->text().toStdString();
+            EXPECT_LE(hint->geometry().right(), key->x()) << i;
+            EXPECT_LE(key->fontMetrics().horizontalAdvance(key->text()), key->width()) << i;
+            EXPECT_LE(key->geometry().right(), f.control("cmdMultiLine").widget()->x()) << i;
+        }
+        f.Unload();
     });
     lab.host->call("Show_Pelloc", QString("R-P1"));
 }
