@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "platform/ui/Form.h"
+#include "platform/vb/Strings.h"
 
 namespace ui {
 
@@ -25,6 +26,25 @@ Form* formOf(QObject* object) {
 bool atFocus(Form* form, QObject* receiver) {
     QWidget* focus = form->focusWidget();
     return focus ? receiver == focus : receiver == form;
+}
+
+// The KeyAscii of a typed text: the code page's code of its one character, or the character's
+// Unicode value when the code page has none; 0 for no single character.
+int keyAsciiOf(const QString& text) {
+    const auto chars = text.toUcs4();
+    if (chars.size() != 1) return 0;
+    const char32_t c = chars[0];
+    if (c <= 0xFF) return static_cast<int>(c);
+    const int code = c <= 0xFFFF ? vb::Asc(text) : u'?';
+    return code != u'?' ? code : static_cast<int>(c);
+}
+
+// The character a KeyAscii stands for (empty for none): the code page's below 256, else Unicode's.
+QString characterOf(int code) {
+    if (code >= 0 && code <= 0xFF) return vb::Chr(code);
+    if (code < 0 || code > 0x10FFFF) return {};
+    const auto c = static_cast<char32_t>(code);
+    return QString::fromUcs4(&c, 1);
 }
 
 Form* formOfWindow(QObject* object) {
@@ -187,8 +207,8 @@ bool Form::routeKeyPress(QWidget* receiver, QKeyEvent* e) {
         if (code && ctrl && loaded_) ctrl->raise(&Events::KeyDown, code, shift);
         if (!self || !loaded_ || code == 0) return true;
     }
-    const QString text = e->text();
-    int ascii = text.size() == 1 && text[0].unicode() < 256 ? text[0].unicode() : 0;
+    // Any one typed character raises KeyPress, of every script.
+    int ascii = keyAsciiOf(e->text());
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) ascii = 13;
     if (e->key() == Qt::Key_Escape) ascii = 27;
     // Ctrl with a letter types the control character (Ctrl+I is 9), as in the runtime.
@@ -197,6 +217,9 @@ bool Form::routeKeyPress(QWidget* receiver, QKeyEvent* e) {
     if (ctrlLetter) ascii = e->key() - Qt::Key_A + 1;
     // Tab moves the focus without a KeyPress, as in the runtime, so character filters never eat it.
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) ascii = 0;
+    // Delete is no character key, though the desktop's keyboard sends it with the DEL text: it
+    // raises KeyDown only and reaches the control, so no character filter eats it.
+    if (e->key() == Qt::Key_Delete) ascii = 0;
     if (ascii && (ctrlLetter || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0)) {
         const int typed = ascii;
         if (keyPreview_) runGuarded([&] { Form_KeyPress(ascii); });
@@ -204,12 +227,14 @@ bool Form::routeKeyPress(QWidget* receiver, QKeyEvent* e) {
         if (!self || !loaded_ || ascii == 0) return true;
         if (ascii != typed) {
             // The handler changed the character: deliver the new one instead.
-            const QChar c(ascii);
-            const int key = ascii == 13   ? Qt::Key_Return
-                            : ascii == 8  ? Qt::Key_Backspace
-                            : ascii == 27 ? int(Qt::Key_Escape)
-                                          : c.toUpper().unicode();
-            QKeyEvent changed(QEvent::KeyPress, key, e->modifiers() & ~Qt::ControlModifier, QString(c));
+            const QString c = characterOf(ascii);
+            if (c.isEmpty()) return true;
+            const int key = ascii == 13     ? Qt::Key_Return
+                            : ascii == 8    ? Qt::Key_Backspace
+                            : ascii == 27   ? int(Qt::Key_Escape)
+                            : c.size() == 1 ? c[0].toUpper().unicode()
+                                            : int(Qt::Key_unknown);
+            QKeyEvent changed(QEvent::KeyPress, key, e->modifiers() & ~Qt::ControlModifier, c);
             resending = true;
             QApplication::sendEvent(receiver, &changed);
             resending = false;
