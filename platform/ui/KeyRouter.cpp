@@ -28,8 +28,6 @@ bool atFocus(Form* form, QObject* receiver) {
     return focus ? receiver == focus : receiver == form;
 }
 
-// The KeyAscii of a typed text: the code page's code of its one character, or the character's
-// Unicode value when the code page has none; 0 for no single character.
 int keyAsciiOf(const QString& text) {
     const auto chars = text.toUcs4();
     if (chars.size() != 1) return 0;
@@ -39,7 +37,7 @@ int keyAsciiOf(const QString& text) {
     return code != u'?' ? code : static_cast<int>(c);
 }
 
-// The character a KeyAscii stands for (empty for none): the code page's below 256, else Unicode's.
+// Below 256 the code page's character, above it Unicode's.
 QString characterOf(int code) {
     if (code >= 0 && code <= 0xFF) return vb::Chr(code);
     if (code < 0 || code > 0x10FFFF) return {};
@@ -127,6 +125,10 @@ int KeyRouter::keyCode(int k) {
             return 0;
     }
 }
+
+int KeyRouter::keyAscii(const QString& text) { return keyAsciiOf(text); }
+
+QString KeyRouter::character(int code) { return characterOf(code); }
 
 int KeyRouter::shiftMask(Qt::KeyboardModifiers m) {
     return (m & Qt::ShiftModifier ? vbShiftMask : 0) | (m & Qt::ControlModifier ? vbCtrlMask : 0) |

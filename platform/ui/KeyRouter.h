@@ -17,6 +17,11 @@ public:
     // The runtime's key code for a Qt key (0 for none), and the Shift mask of the modifiers.
     static int keyCode(int qtKey);
     static int shiftMask(Qt::KeyboardModifiers modifiers);
+    // The KeyAscii of a typed text: the code page's code of its one character, or the character's
+    // Unicode value when the code page has none; 0 for no single character. And back: the
+    // character a KeyAscii stands for (empty for none).
+    static int keyAscii(const QString& text);
+    static QString character(int code);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

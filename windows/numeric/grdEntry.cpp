@@ -28,12 +28,6 @@ ui::Color fromQColor(const QColor& c) {
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// The text of one character given by its code.
-QString characterText(int code) {
-    const char32_t c = static_cast<char32_t>(code);
-    return QString::fromUcs4(&c, 1);
-}
-
 // The decimal number a text begins with, read with every space ignored and stopping at the first
 // character that cannot continue the number (a tab or line break among them); 0 when the text
 // begins with none.
@@ -620,12 +614,9 @@ bool grdEntry::routeKey(QWidget* receiver, QKeyEvent* e) {
         }
     }
 
-    const QString text = e->text();
-    int ascii = text.size() == 1 && text[0].unicode() < 256 ? text[0].unicode() : 0;
-    // In the editor a character of any script is typed like a Latin-1 one, so that the column's
+    // A character of any script is typed as the window's text boxes type it, so that the column's
     // key filter sees it.
-    if (inEditor && !ascii && text.toUcs4().size() == 1 && text.toUcs4()[0] >= 256)
-        ascii = static_cast<int>(text.toUcs4()[0]);
+    int ascii = ui::KeyRouter::keyAscii(e->text());
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) ascii = 13;
     if (e->key() == Qt::Key_Escape) ascii = 27;
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) ascii = 0;
@@ -643,7 +634,7 @@ bool grdEntry::routeKey(QWidget* receiver, QKeyEvent* e) {
         }
         if (ascii == 0) return true;
         if (ascii != typed) {
-            if (inEditor && ascii >= 32) txt_->insert(characterText(ascii));
+            if (inEditor && ascii >= 32) txt_->insert(ui::KeyRouter::character(ascii));
             return true;
         }
     }
