@@ -218,7 +218,7 @@ TEST_F(NumericWindow, ConventionalSetUpChoosesTheStartingColumn) {
 }
 
 // After an instrument pick, the reagent's male pair for a sex beginning with "M", the female pair
-// otherwise; both limits NULL give "-".
+// otherwise; both limits NULL give "-" and a NULL unit an empty one.
 TEST_F(NumericWindow, ReagentLimitsFollowThePatientsSex) {
     lab.exec(
         "insert into tbLabInstrumentName (InstrumentID, InstrumentName, ReagentCode) "
@@ -226,7 +226,7 @@ TEST_F(NumericWindow, ReagentLimitsFollowThePatientsSex) {
     lab.exec(
         "insert into tbLabReagentNValues (ExamCode, ReagentCode, MaleMinValue, MaleMaxValue, "
         "FemaleMinValue, FemaleMaxValue, SIUnit) values ('CRE', 'RG-1', '62', '115', '53', '97', 'umol/L'), "
-        "('GLU', 'RG-1', null, null, null, null, 'mmol/L')");
+        "('GLU', 'RG-1', null, null, null, null, null)");
     struct Case {
         const char* sex;
         const char* creatinine;
@@ -244,6 +244,7 @@ TEST_F(NumericWindow, ReagentLimitsFollowThePatientsSex) {
             w.control<controls::CheckBox>("chkInstrument").setValue(0);
             EXPECT_EQ(cell(w, 2, W::colSINormal), c.creatinine);
             EXPECT_EQ(cell(w, 1, W::colSINormal), "-");
+            EXPECT_EQ(cell(w, 1, W::colSIUnit), "") << "a NULL unit reads as empty text";
             w.Unload();
         });
         lab.host->call("Show_Pelloc", QString("R-P1"));
