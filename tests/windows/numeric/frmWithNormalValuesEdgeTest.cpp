@@ -2,13 +2,17 @@
 // rows, the previous-results picker items, the instrument-results lock, the conventional set-up,
 // and the reagent limits by the patient's sex.
 #include <QApplication>
+#include <cmath>
 #include <functional>
 
 #include "frmWithNormalValuesFixture.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
+#include "platform/controls/DTPicker.h"
 #include "platform/controls/FlexGrid.h"
+#include "platform/controls/Frame.h"
+#include "platform/controls/RichTextBox.h"
 #include "platform/controls/TextBox.h"
 #include "platform/ui/Runtime.h"
 
@@ -250,6 +254,92 @@ TEST_F(NumericWindow, ReagentLimitsFollowThePatientsSex) {
         lab.host->call("Show_Pelloc", QString("R-P1"));
         expectNothingUnexpected(lab);
     }
+}
+
+// Every data row is sent, numbered from 1, whether or not it has a result; Save sends "N" and
+// Verify "Y"; value 18 and value 21 are empty and value 19 ends with a blank.
+TEST_F(NumericWindow, EveryRowIsSentNumberedWithTheVerifyFlagOfThePress) {
+    struct Press {
+        const char* button;
+        bool viewer;
+        const char* verified;
+    };
+    const Press presses[] = {{"cmdSave", true, "N"}, {"cmdVerify", false, "Y"}};
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.button);
+        lab.user.onShown("frmMedTech", [](ui::Form& d, User& u) { u.press(d.control("cmdFinish")); });
+        if (p.viewer)
+            lab.user.onShown<core::frmReportViewer>([](auto& v, User& u) { u.key(v, Qt::Key_Escape); });
+        lab.user.onShown("frmWithNormalValues", [&](ui::Form& f, User& u) {
+            auto& w = static_cast<W&>(f);
+            activate(w);
+            typeInCell(w, 1, W::colSIResult, "5.5");
+            u.press(w.control(p.button));
+        });
+        const qsizetype before = lab.traced().size();
+        lab.host->call("Show_Pelloc", QString("R-P1"));
+        expectNothingUnexpected(lab);
+        QList<QList<com::Variant>> rows;
+        for (const ado::TraceEntry& e : lab.traced().mid(before))
+            if (e.text.endsWith("Lab_FormMaker_SaveResultWithNormalValues")) rows << e.parameters;
+        ASSERT_EQ(rows.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const QList<com::Variant>& v = rows[i];
+            ASSERT_EQ(v.size(), 25);
+            EXPECT_EQ(v[14].toText(), QString::number(i + 1));
+            EXPECT_EQ(v[2].toText(), i == 0 ? "5.5" : "");
+            EXPECT_EQ(v[7].toText(), i == 0 ? "99" : "");
+            EXPECT_EQ(v[17].toText(), "");
+            EXPECT_TRUE(v[18].toText().endsWith(' ')) << v[18].toText().toStdString();
+            EXPECT_EQ(v[20].toText(), "");
+            EXPECT_EQ(v[22].toText(), p.verified);
+        }
+    }
+}
+
+// A new result starts with the workstation's date and time in every picker and empty fields.
+TEST_F(NumericWindow, ANewResultStartsWithTodayAndEmptyFields) {
+    lab.user.onShown("frmWithNormalValues", [](ui::Form& f, User&) {
+        auto& w = static_cast<W&>(f);
+        const double now = vb::Now().serial();
+        for (const char* name : {"dtSubmitted", "dtFinishedDate", "dtLRADate"}) {
+            const double shown = w.control<controls::DTPickerControl>(name).picker()->Value().serial();
+            EXPECT_EQ(std::floor(shown), std::floor(now)) << name;
+        }
+        for (const char* name : {"dtSubmittedTime", "dtFinishedTime", "dtLRATime"}) {
+            const double shown = w.control<controls::DTPickerControl>(name).picker()->Value().serial();
+            const double minutes = std::abs((shown - std::floor(shown)) - (now - std::floor(now))) * 24 * 60;
+            EXPECT_LT(minutes, 5.0) << name;
+        }
+        EXPECT_EQ(w.control<controls::TextBox>("txtAccNum").Text(), "");
+        EXPECT_EQ(w.control<controls::RichTextBoxControl>("txtRemarks").box()->Text(), "");
+        w.Unload();
+    });
+    lab.host->call("Show_Pelloc", QString("R-P1"));
+    expectNothingUnexpected(lab);
+}
+
+// The multi-line editor: its caption names the row's examination after its two blanks, and Close
+// keeps the typed text for the next opening without touching the grid.
+TEST_F(NumericWindow, MultiLineEditorCloseKeepsItsTextAndTheGrid) {
+    lab.user.onShown("frmWithNormalValues", [](ui::Form& f, User& u) {
+        auto& w = static_cast<W&>(f);
+        activate(w);
+        w.control<controls::TextBox>("txtAccNum").setText("S-1");
+        typeInCell(w, 2, W::colSINormal, "");
+        u.press(w.control("cmdMultiLine"));
+        EXPECT_TRUE(w.control("frEditResult").Visible());
+        EXPECT_EQ(w.control<controls::Frame>("frEditResult").Caption(), "Result of:  Exam CRE");
+        w.control<controls::TextBox>("txtNewEntry").setText("see note");
+        u.press(w.control("cmdCloseEdit"));
+        EXPECT_FALSE(w.control("frEditResult").Visible());
+        EXPECT_EQ(cell(w, 2, W::colSINormal), "1 - 9");
+        u.press(w.control("cmdMultiLine"));
+        EXPECT_EQ(w.control<controls::TextBox>("txtNewEntry").Text(), "see note");
+        w.Unload();
+    });
+    lab.host->call("Show_Pelloc", QString("R-P1"));
+    expectNothingUnexpected(lab);
 }
 
 }  // namespace
