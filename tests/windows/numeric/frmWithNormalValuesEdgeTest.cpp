@@ -342,4 +342,52 @@ TEST_F(NumericWindow, MultiLineEditorCloseKeepsItsTextAndTheGrid) {
     expectNothingUnexpected(lab);
 }
 
+// A saved header naming an instrument fills the rows from the instrument statement, with no
+// instrument picked, empty results, no examination row counted and the method left alone; saved
+// rows, when there are any, are loaded instead.
+TEST_F(NumericWindow, ASavedInstrumentFillsOnlyARequestWithoutSavedRows) {
+    lab.exec(
+        "insert into tbLabResultHeader (RequestNum, AccessionNum, Method, InstrumentID) "
+        "values ('R-P1', 'S-9', 'Enzymatic', 'INS-1')");
+    lab.host->put("EditMode", true);
+    struct Case {
+        const char* what;
+        bool savedRow;
+        int rows;
+        int examRows;
+        const char* result;
+        const char* method;
+    };
+    const Case cases[] = {{"no saved rows", false, 4, 0, "", ""},
+                          {"a saved row", true, 2, 1, "5.5", "Enzymatic"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.savedRow)
+            lab.exec(
+                "insert into tbLabResultNValues (RequestNum, ItemId, strResult, CResult, Factor) "
+                "values ('R-P1', 'GLU', '5.5', '99', '18')");
+        lab.user.onShown("frmWithNormalValues", [&](ui::Form& f, User&) {
+            auto& w = static_cast<W&>(f);
+            auto& g = w.control<numeric::grdEntry>("grdEntry");
+            EXPECT_EQ(g.Rows(), c.rows);
+            EXPECT_EQ(w.ExamRowCount(), c.examRows);
+            EXPECT_EQ(cell(w, 1, W::colExamCode), "GLU");
+            EXPECT_EQ(cell(w, 1, W::colSIResult), c.result);
+            EXPECT_EQ(w.control<controls::ComboBox>("xcboMethod").Text(), c.method);
+            EXPECT_EQ(w.control<controls::TextBox>("txtAccNum").Text(), "S-9");
+            w.Unload();
+        });
+        const qsizetype before = lab.traced().size();
+        lab.host->call("Show_Pelloc", QString("R-P1"));
+        expectNothingUnexpected(lab);
+        QList<QList<com::Variant>> fills;
+        for (const ado::TraceEntry& e : lab.traced().mid(before))
+            if (e.text.endsWith("Lab_FormMaker_FillInstrumentValues")) fills << e.parameters;
+        ASSERT_EQ(fills.size(), c.savedRow ? 0 : 1);
+        if (!c.savedRow) {
+            EXPECT_EQ(fills[0].value(1).toText(), "") << "no instrument was picked";
+        }
+    }
+}
+
 }  // namespace
