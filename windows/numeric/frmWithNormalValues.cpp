@@ -131,8 +131,7 @@ void closeIfOpen(ado::Recordset& rs) {
     if (rs.State() == ado::adStateOpen) rs.Close();
 }
 
-// A column read directly (NULL raises) or as text with NULL as the empty text.
-QString direct(const ado::Recordset& rs, const QString& column) { return vb::CStr(rs(column)); }
+// A column read as text; NULL gives the empty text.
 QString orEmpty(const ado::Recordset& rs, const QString& column) {
     const com::Variant v = rs(column);
     return v.isNull() ? QString() : vb::CStr(v);
@@ -458,14 +457,12 @@ void frmWithNormalValues::Load_Result_Grid() {
 void frmWithNormalValues::fillRows(ado::Recordset& rs, RowSource source) {
     grdEntry& g = grid();
     const bool saved = source == RowSource::Saved;
-    const auto text = [&](const char* column) {
-        return saved ? direct(rs, QString::fromLatin1(column)) : orEmpty(rs, QString::fromLatin1(column));
-    };
+    const auto text = [&](const char* column) { return orEmpty(rs, QString::fromLatin1(column)); };
     while (!rs.Eof()) {
         const int32_t r = g.Rows() - 1;
-        g.setTextMatrix(r, colRequestNum, direct(rs, "RequestNum"));
-        g.setTextMatrix(r, colExamCode, direct(rs, saved ? "Examcode" : "Code"));
-        g.setTextMatrix(r, colExamName, QStringLiteral("  ") + direct(rs, saved ? "ExamName" : "Exam"));
+        g.setTextMatrix(r, colRequestNum, orEmpty(rs, "RequestNum"));
+        g.setTextMatrix(r, colExamCode, orEmpty(rs, saved ? "Examcode" : "Code"));
+        g.setTextMatrix(r, colExamName, QStringLiteral("  ") + orEmpty(rs, saved ? "ExamName" : "Exam"));
         if (source == RowSource::Instrument) {
             g.setTextMatrix(r, colSIResult, {});
             g.setTextMatrix(r, colConvResult, {});
@@ -482,7 +479,7 @@ void frmWithNormalValues::fillRows(ado::Recordset& rs, RowSource source) {
         g.setTextMatrix(r, colConvMin, text("CMin"));
         g.setTextMatrix(r, colConvMax, text("CMax"));
         g.setTextMatrix(r, colFactor, text("Factor"));
-        g.setTextMatrix(r, colFType, direct(rs, "FormType"));
+        g.setTextMatrix(r, colFType, orEmpty(rs, "FormType"));
         if (source != RowSource::Instrument) {
             ExamRowCount_ = r;
             control<suite::combo2002>("xcboMethod").setText(session.ResultHeader.Method);
@@ -813,7 +810,7 @@ void frmWithNormalValues::Load_Reagent_Normal_Values(const QString& examCode, in
         const QString low = orEmpty(rs, male ? "Maleminvalue" : "feMaleminvalue");
         const QString high = orEmpty(rs, male ? "MaleMaxVAlue" : "feMaleMaxVAlue");
         grid().setTextMatrix(row, colSINormal, low + QLatin1Char('-') + high);
-        grid().setTextMatrix(row, colSIUnit, direct(rs, "SIUnit"));
+        grid().setTextMatrix(row, colSIUnit, orEmpty(rs, "SIUnit"));
     }
     closeIfOpen(rs);
 }
@@ -831,7 +828,7 @@ void frmWithNormalValues::Load_Age_Groups() {
                                  {session.RequestInfo.Code, QString()}, ado::adUseServer);
     std::vector<QString> ages;
     while (!rs.Eof()) {
-        ages.push_back(direct(rs, "Age"));
+        ages.push_back(orEmpty(rs, "Age"));
         rs.MoveNext();
     }
     closeIfOpen(rs);
@@ -854,7 +851,7 @@ void frmWithNormalValues::Show_Age_Range(const QString& examCode, int row) {
             {colSINormal, "RangeValue"}, {colSIMin, "MinValue"},          {colSIMax, "MaxValue"},
             {colSIUnit, "Unit"},         {colConvNormal, "CRangeValue"},  {colConvMin, "CMinValue"},
             {colConvMax, "CMaxValue"},   {colConvUnit, "ConversionUnit"}, {colFactor, "ConversionFactor"}};
-        for (const auto& [column, name] : cells) grid().setTextMatrix(row, column, direct(rs, name));
+        for (const auto& [column, name] : cells) grid().setTextMatrix(row, column, orEmpty(rs, name));
     }
     closeIfOpen(rs);
 }
