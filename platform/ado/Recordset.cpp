@@ -104,8 +104,14 @@ Field Fields::Item(int ordinal) const {
     const auto& d = *rs_->d_;
     if (!d.open) raise(errObjectClosed);
     if (ordinal < 0 || ordinal >= d.rows.columns.size()) raise(errItemNotFound);
-    if (d.pos < 0 || d.pos >= qsizetype(d.rows.values.size())) raise(errNoCurrentRecord);
+    if (d.pos < 0 || d.pos >= qsizetype(d.rows.values.size()))
+        return Field::withoutRow(d.rows.columns[ordinal]);
     return Field(d.rows.columns[ordinal], d.rows.values[size_t(d.pos)][size_t(ordinal)]);
+}
+
+const com::Variant& Field::Value() const {
+    if (!hasRow_) raise(errNoCurrentRecord);
+    return value_;
 }
 
 Field Fields::Item(const QString& name) const {

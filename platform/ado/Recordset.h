@@ -21,15 +21,23 @@ struct Rows {
     std::vector<std::vector<com::Variant>> values;
 };
 
+// A field of the current row. As in ADO, a field's name can be read without a current row (an
+// empty result still has its columns); its value then raises 3021.
 class Field {
 public:
     Field(QString name, com::Variant value) : name_(std::move(name)), value_(std::move(value)) {}
+    static Field withoutRow(QString name) {
+        Field f(std::move(name), {});
+        f.hasRow_ = false;
+        return f;
+    }
     const QString& Name() const { return name_; }
-    const com::Variant& Value() const { return value_; }
+    const com::Variant& Value() const;
 
 private:
     QString name_;
     com::Variant value_;
+    bool hasRow_ = true;
 };
 
 class Recordset;

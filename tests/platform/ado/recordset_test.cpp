@@ -44,7 +44,7 @@ TEST_F(RecordsetTest, NavigationStopsAtTheEndsWith3021) {
     }
     EXPECT_EQ(seen, QStringList({"R1", "R2", "R3"}));
     EXPECT_EQ(errorOf([&] { rs.MoveNext(); }).number(), 3021);
-    EXPECT_EQ(errorOf([&] { rs.Fields(0); }).number(), 3021);
+    EXPECT_EQ(errorOf([&] { rs.Fields(0).Value(); }).number(), 3021);
     rs.MoveLast();
     EXPECT_EQ(rs("RequestNum"), com::Variant("R3"));
     rs.MovePrevious();
@@ -66,6 +66,11 @@ TEST_F(RecordsetTest, AnEmptyResultIsBothBofAndEof) {
     EXPECT_EQ(rs.RecordCount(), 0);
     EXPECT_TRUE(rs.Bof());
     EXPECT_TRUE(rs.Eof());
+    // The columns are there without a row: their names can be read, their values cannot.
+    ASSERT_GT(rs.Fields().Count(), 0);
+    EXPECT_EQ(rs.Fields(0).Name().compare("RequestNum", Qt::CaseInsensitive), 0);
+    EXPECT_EQ(errorOf([&] { rs.Fields(0).Value(); }).number(), 3021);
+    EXPECT_EQ(errorOf([&] { rs("RequestNum"); }).number(), 3021);
 }
 
 TEST_F(RecordsetTest, FieldsByNameOrdinalAndTheFirstOfADuplicatedName) {
