@@ -132,8 +132,10 @@ void DTPicker::applyFormat() {
             pickerFormat = formats().shortDate;
             break;
     }
+    const QString qtFormat = toQtFormat(pickerFormat);
+    if (qtFormat == displayFormat()) return;  // the same sections: nothing to re-parse
     const vb::Date kept = Value();
-    setDisplayFormat(toQtFormat(pickerFormat));
+    setDisplayFormat(qtFormat);
     settingValue_ = true;
     setDateTime(toEditValue(kept));  // a format without date sections keeps the date
     settingValue_ = false;
