@@ -16,19 +16,27 @@ ui::Design design() {
     ui::Design d;
     for (int f = 0; f < 3; ++f) {
         const QString frame = QString("fraPart%1").arg(f);
-        d.emplace_back(frame, ui::Frame, ui::Props{.caption = frame, .left = 120, .top = 120 + f * 2400,
-                                                   .width = 9000, .height = 2300});
+        d.emplace_back(
+            frame, ui::Frame,
+            ui::Props{.caption = frame, .left = 120, .top = 120 + f * 2400, .width = 9000, .height = 2300});
         for (int i = 0; i < 6; ++i) {
             const int top = 240 + i * 330;
             d.emplace_back(QString("lblField%1").arg(f * 6 + i), ui::Label,
-                           ui::Props{.caption = "Field", .left = 120, .top = top, .width = 1200, .height = 255,
+                           ui::Props{.caption = "Field",
+                                     .left = 120,
+                                     .top = top,
+                                     .width = 1200,
+                                     .height = 255,
                                      .container = frame});
-            d.emplace_back(QString("txtField%1").arg(f * 6 + i), ui::TextBox,
-                           ui::Props{.left = 1400, .top = top, .width = 2000, .height = 285, .container = frame});
-            d.emplace_back(QString("cboField%1").arg(f * 6 + i), ui::ComboBox,
-                           ui::Props{.left = 3500, .top = top, .width = 2000, .height = 315, .container = frame});
-            d.emplace_back(QString("dtpField%1").arg(f * 6 + i), ui::DatePicker,
-                           ui::Props{.left = 5600, .top = top, .width = 2000, .height = 315, .container = frame});
+            d.emplace_back(
+                QString("txtField%1").arg(f * 6 + i), ui::TextBox,
+                ui::Props{.left = 1400, .top = top, .width = 2000, .height = 285, .container = frame});
+            d.emplace_back(
+                QString("cboField%1").arg(f * 6 + i), ui::ComboBox,
+                ui::Props{.left = 3500, .top = top, .width = 2000, .height = 315, .container = frame});
+            d.emplace_back(
+                QString("dtpField%1").arg(f * 6 + i), ui::DatePicker,
+                ui::Props{.left = 5600, .top = top, .width = 2000, .height = 315, .container = frame});
         }
     }
     return d;

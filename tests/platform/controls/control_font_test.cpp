@@ -13,16 +13,24 @@ namespace {
 class frmFonts : public ui::Form {
 public:
     frmFonts()
-        : Form("frmFonts", {.caption = "Fonts", .width = 6000, .height = 4000, .fontName = "Tahoma", .fontSize = 9},
-               {
-                   {"txtPlain", ui::TextBox, {.left = 120, .top = 120, .width = 2000}},
-                   {"fraBox", ui::Frame, {.caption = "Box", .left = 120, .top = 600, .width = 4000, .height = 2000}},
-                   {"txtInside", ui::TextBox, {.left = 120, .top = 300, .width = 2000, .container = "fraBox"}},
-                   {"txtOwn",
-                    ui::TextBox,
-                    {.left = 120, .top = 900, .width = 2000, .container = "fraBox", .fontName = "Courier New",
-                     .fontSize = 12}},
-               }) {}
+        : Form(
+              "frmFonts",
+              {.caption = "Fonts", .width = 6000, .height = 4000, .fontName = "Tahoma", .fontSize = 9},
+              {
+                  {"txtPlain", ui::TextBox, {.left = 120, .top = 120, .width = 2000}},
+                  {"fraBox",
+                   ui::Frame,
+                   {.caption = "Box", .left = 120, .top = 600, .width = 4000, .height = 2000}},
+                  {"txtInside", ui::TextBox, {.left = 120, .top = 300, .width = 2000, .container = "fraBox"}},
+                  {"txtOwn",
+                   ui::TextBox,
+                   {.left = 120,
+                    .top = 900,
+                    .width = 2000,
+                    .container = "fraBox",
+                    .fontName = "Courier New",
+                    .fontSize = 12}},
+              }) {}
 };
 
 }  // namespace
