@@ -106,7 +106,26 @@ void Control::applyFont() {
     QFont f = widget_->font();
     f.setFamily(fontName_);
     f.setPixelSize(std::max(1, fontPixels(fontSize_)));
+    // While the window builds it, a control that already inherits this font needs none of its
+    // own: setting one re-resolves and notifies every child widget. Once the window runs, a
+    // container's change of face or size first gives such controls inside it their own
+    // (pinFontsInside), so they keep theirs as the runtime does.
+    if (!live_ && !widget_->testAttribute(Qt::WA_SetFont) && f == widget_->font()) return;
+    pinFontsInside();
     widget_->setFont(f);
+}
+
+void Control::pinFontsInside() {
+    if (!live_) return;
+    for (Control* c : form_->controls()) {
+        QWidget* w = c->widget();
+        if (c != this && w && w->parentWidget() == widget_ && !w->testAttribute(Qt::WA_SetFont)) {
+            QFont f = w->font();
+            f.setFamily(f.family());
+            f.setPixelSize(f.pixelSize());
+            w->setFont(f);
+        }
+    }
 }
 
 void Control::setLeft(int twips) { Move(twips, top_); }

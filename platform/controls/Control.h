@@ -112,6 +112,8 @@ private:
     void runHandler(const std::function<void()>& handler);
     void applyGeometry();
     void applyFont();
+    // Gives each control inside this one that still inherits its face and size those as its own.
+    void pinFontsInside();
 
     QPointer<QWidget> widget_;
     Form* form_ = nullptr;

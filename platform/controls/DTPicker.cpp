@@ -71,13 +71,16 @@ QString DTPicker::toQtFormat(const QString& pickerFormat) {
     return out;
 }
 
-DTPicker::DTPicker(QWidget* parent) : QDateTimeEdit(parent) {
+DTPicker::DTPicker(QWidget* parent, DTPickerFormat format, const QString& customFormat)
+    : QDateTimeEdit(parent), format_(format), customFormat_(customFormat) {
     setTimeSpec(Qt::UTC);
     setDateTimeRange(earliest, latest);
     setCalendarPopup(true);
     setKeyboardTracking(true);
-    setDateTime(toEditValue(vb::Now()));
     applyFormat();
+    settingValue_ = true;
+    setDateTime(toEditValue(vb::Now()));
+    settingValue_ = false;
     connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] {
         if (!settingValue_ && Change) raiseEvent(this, Change);
     });
@@ -132,8 +135,10 @@ void DTPicker::applyFormat() {
             pickerFormat = formats().shortDate;
             break;
     }
+    const QString qtFormat = toQtFormat(pickerFormat);
+    if (qtFormat == displayFormat()) return;  // the same sections: nothing to re-parse
     const vb::Date kept = Value();
-    setDisplayFormat(toQtFormat(pickerFormat));
+    setDisplayFormat(qtFormat);
     settingValue_ = true;
     setDateTime(toEditValue(kept));  // a format without date sections keeps the date
     settingValue_ = false;
@@ -169,30 +174,34 @@ void DTPicker::mouseReleaseEvent(QMouseEvent* event) {
     if (Click) raiseEvent(this, Click);
 }
 
-std::unique_ptr<ui::Control> makeDTPicker(QWidget* parent, const ui::Props&) {
-    return std::make_unique<DTPickerControl>(parent);
+namespace {
+// The picker format a design's Format names, with its custom text.
+std::pair<DTPickerFormat, QString> designFormat(const QString& text) {
+    const QString format = text.trimmed().toLower();
+    if (format.isEmpty() || format == u"short date") return {dtpShortDate, {}};
+    if (format == u"long date") return {dtpLongDate, {}};
+    if (format == u"time") return {dtpTime, {}};
+    return {dtpCustom, text};
+}
+}  // namespace
+
+std::unique_ptr<ui::Control> makeDTPicker(QWidget* parent, const ui::Props& props) {
+    return std::make_unique<DTPickerControl>(parent, props);
 }
 
 // Key and focus events reach the window's handlers through the runtime; the picker raises the rest.
-DTPickerControl::DTPickerControl(QWidget* parent) : Control(new DTPicker(parent)) {
+DTPickerControl::DTPickerControl(QWidget* parent, const ui::Props& props)
+    : Control(new DTPicker(parent, designFormat(props.format).first, designFormat(props.format).second)) {
     picker()->Change = [this] { raise(&ui::Events::Change); };
     picker()->Click = [this] { raise(&ui::Events::Click); };
 }
 
 void DTPickerControl::applyDesign(const ui::Props& props) {
     Control::applyDesign(props);
-    const QString format = props.format.trimmed().toLower();
-    if (format.isEmpty() || format == u"short date") {
-        picker()->setFormat(dtpShortDate);
-    } else if (format == u"long date") {
-        picker()->setFormat(dtpLongDate);
-    } else if (format == u"time") {
-        picker()->setFormat(dtpTime);
-        picker()->setUpDown(true);
-    } else {
-        picker()->setCustomFormat(props.format);
-        picker()->setFormat(dtpCustom);
-    }
+    const auto [format, custom] = designFormat(props.format);
+    if (format == dtpCustom) picker()->setCustomFormat(custom);
+    picker()->setFormat(format);
+    if (format == dtpTime) picker()->setUpDown(true);
 }
 
 }  // namespace controls

@@ -19,7 +19,8 @@ enum DTPickerFormat : int16_t { dtpLongDate = 0, dtpShortDate = 1, dtpTime = 2, 
 class DTPicker : public QDateTimeEdit {
     Q_OBJECT
 public:
-    explicit DTPicker(QWidget* parent = nullptr);
+    explicit DTPicker(QWidget* parent = nullptr, DTPickerFormat format = dtpShortDate,
+                      const QString& customFormat = {});
 
     // The value, date and time together. Setting it from a Variant or a text converts it with
     // CDate's rules; a value before 1/1/1601 or after 12/31/9999 is refused (error 380).
@@ -74,7 +75,8 @@ private:
 // (or empty), "long date", "time" (an up-down time picker) or a custom format.
 class DTPickerControl : public ui::Control {
 public:
-    explicit DTPickerControl(QWidget* parent);
+    // The picker starts in the design's format, so it lays out its sections once.
+    DTPickerControl(QWidget* parent, const ui::Props& props);
     DTPicker* picker() const { return static_cast<DTPicker*>(widget()); }
 
 protected:

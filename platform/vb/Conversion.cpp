@@ -1,5 +1,6 @@
 #include "platform/vb/Conversion.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 #include <charconv>
@@ -103,12 +104,23 @@ struct Field {
     qsizetype digits;
 };
 
+// Compiled patterns, kept per thread: the patterns depend only on the locale's separators, and
+// compiling one costs far more than a match.
+const QRegularExpression& cachedPattern(const QString& pattern,
+                                        QRegularExpression::PatternOptions options = {}) {
+    thread_local QHash<std::pair<QString, int>, QRegularExpression> cache;
+    const std::pair<QString, int> key{pattern, int(options.toInt())};
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.insert(key, QRegularExpression(pattern, options));
+    return *it;
+}
+
 // The date part of a text, as calendar days after 12/30/1899.
 std::optional<int64_t> parseDatePart(const QString& text, const Locale& locale) {
     QString separators = QStringLiteral("\\s/\\-.,");
     if (!locale.dateSeparator.isEmpty()) separators += QRegularExpression::escape(locale.dateSeparator);
     const QStringList words =
-        text.split(QRegularExpression(QStringLiteral("[%1]+").arg(separators)), Qt::SkipEmptyParts);
+        text.split(cachedPattern(QStringLiteral("[%1]+").arg(separators)), Qt::SkipEmptyParts);
     std::vector<Field> numbers;
     int namedMonth = 0;
     for (const QString& w : words) {
@@ -387,7 +399,7 @@ std::optional<Date> parseDate(const QString& text, const Locale& locale) {
     QString timeSeparators = QStringLiteral(":");
     if (!locale.timeSeparator.isEmpty() && locale.timeSeparator != QLatin1String(":"))
         timeSeparators += QRegularExpression::escape(locale.timeSeparator);
-    const QRegularExpression timeRe(
+    const QRegularExpression& timeRe = cachedPattern(
         QStringLiteral("(?:^|(?<=[\\sT]))(\\d{1,2})(?:[%1](\\d{1,2})(?:[%1](\\d{1,2}))?)?\\s*(%2)?$")
             .arg(timeSeparators, designatorPattern(locale)),
         QRegularExpression::CaseInsensitiveOption);
