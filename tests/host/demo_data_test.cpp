@@ -50,8 +50,8 @@ TEST_F(DemoData, EveryRequestOpensItsWindowOrSaysWhyNot) {
         const bool anaPanel = r.formType == "H" && r.valueType == "Y";
         const bool unformatted = r.formType == "X" && r.valueType != "1" && r.valueType != "2";
         const QStringList numericCodes{"1", "7", "8", "B"};
-        const bool numeric = numericCodes.contains(r.formType) ||
-                             (r.formType == "P" && numericCodes.contains(r.valueType));
+        const bool numeric =
+            numericCodes.contains(r.formType) || (r.formType == "P" && numericCodes.contains(r.valueType));
         User user;
         if (numeric) {
             user.onShown("frmWithNormalValues", [&](ui::Form& w, User& u) {
