@@ -65,14 +65,7 @@ struct Server {
     }
     Server() {
         namespace server = ado::server;
-        server::create(folder());
-        for (const QString& db : server::databaseNames())
-            server::runScript(folder(), db, readText(sourceServer + "/schema/" + db + ".sql"));
-        const QDir procs(sourceServer + "/procedures");
-        for (const QString& f : procs.entryList({"*.sql"}, QDir::Files))
-            server::addProcedure(folder(), readText(procs.filePath(f)));
-        for (const char* db : {"Patient_Data", "BUILD_FILE", "LABORATORY"})
-            server::runScript(folder(), db, readText(sourceServer + "/demo/" + db + ".sql"));
+        server::createFromSources(folder(), sourceServer, true);
         server::addLogin(folder(), "bench", "Bench-2024");
         // The per-user store's connection settings, which the window's pick-list combo reads.
         ui::setSettingsFolder(dir.path() + "/settings");

@@ -185,4 +185,32 @@ QString integrityCheck(const QString& folder) {
     return detail::integrityCheck(h.db);
 }
 
+namespace {
+
+QString readSourceFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(("cannot read " + path).toStdString());
+    return QString::fromUtf8(f.readAll());
+}
+
+void runSourceScripts(const QString& folder, const QDir& source, const QString& kind) {
+    for (const QString& db : databaseNames()) {
+        const QString path = source.filePath(kind + "/" + db + ".sql");
+        if (QFile::exists(path)) runScript(folder, db, readSourceFile(path));
+    }
+}
+
+}  // namespace
+
+int createFromSources(const QString& folder, const QString& source, bool demo) {
+    const QDir dir(source);
+    create(folder);
+    runSourceScripts(folder, dir, QStringLiteral("schema"));
+    const QDir procs(dir.filePath(QStringLiteral("procedures")));
+    const QStringList files = procs.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    for (const QString& f : files) addProcedure(folder, readSourceFile(procs.filePath(f)));
+    if (demo) runSourceScripts(folder, dir, QStringLiteral("demo"));
+    return int(files.size());
+}
+
 }  // namespace ado::server

@@ -36,6 +36,12 @@ void addOsLogin(const QString& folder, const QString& osUser);
 // syntax error names the procedure and line. Returns the procedure's name.
 QString addProcedure(const QString& folder, const QString& sourceText);
 
+// Creates a server from a source tree laid out as the project's server/ folder: runs
+// <source>/schema/<Database>.sql for each database that has one, stores every
+// <source>/procedures/*.sql (in name order), and with `demo` runs <source>/demo/<Database>.sql
+// likewise. Returns the number of procedures stored. A missing or unreadable file fails.
+int createFromSources(const QString& folder, const QString& source, bool demo);
+
 // The SQL shell of the server tool: runs SQLite statements on a connection to the server (LABORATORY
 // main, the others attached, the collation registered, no log-in) and returns the rows of the first
 // statement that returns rows as text (NULL as the empty text).

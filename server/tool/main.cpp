@@ -83,14 +83,6 @@ int shell(const QString& folder, QTextStream& in, QTextStream& out) {
     return failures ? 1 : 0;
 }
 
-// Runs <source>/<kind>/<Database>.sql against each database that has one.
-void runScripts(const QString& folder, const QDir& source, const QString& kind) {
-    for (const QString& db : ado::server::databaseNames()) {
-        const QString path = source.filePath(kind + "/" + db + ".sql");
-        if (QFile::exists(path)) ado::server::runScript(folder, db, readText(path));
-    }
-}
-
 int loadProcedures(const QString& folder, const QDir& source) {
     const QDir dir(source.filePath("procedures"));
     const QStringList files = dir.entryList({"*.sql"}, QDir::Files, QDir::Name);
@@ -149,10 +141,7 @@ void addLogins(const QString& folder, const QList<std::pair<QString, QString>>& 
 int run(const Args& a) {
     if (a.command == "create") {
         if (!a.rest.isEmpty()) return usage();
-        ado::server::create(a.folder);
-        runScripts(a.folder, a.source, "schema");
-        const int n = loadProcedures(a.folder, a.source);
-        if (a.demo) runScripts(a.folder, a.source, "demo");
+        const int n = ado::server::createFromSources(a.folder, a.source.path(), a.demo);
         QTextStream(stdout) << "created " << a.folder << " with " << n << " procedures"
                             << (a.demo ? " and the demo data" : "") << "\n";
         addLogins(a.folder, a.logins, a.loginOsUser ? QStringList{osUser()} : QStringList{});

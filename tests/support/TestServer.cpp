@@ -55,21 +55,9 @@ QString osUser() {
     return qEnvironmentVariable("USER");
 }
 
-void runScripts(const QString& folder, const QString& kind) {
-    for (const QString& db : ado::server::databaseNames()) {
-        const QString path = sourceServer + "/" + kind + "/" + db + ".sql";
-        if (QFile::exists(path)) ado::server::runScript(folder, db, readText(path));
-    }
-}
-
 // The server as the tool creates it: schema, procedures, demo data when asked, and the log-ins.
 void build(const QString& folder, TestServer::Data data) {
-    ado::server::create(folder);
-    runScripts(folder, "schema");
-    const QDir procs(sourceServer + "/procedures");
-    for (const QString& f : procs.entryList({"*.sql"}, QDir::Files, QDir::Name))
-        ado::server::addProcedure(folder, readText(procs.filePath(f)));
-    if (data == TestServer::Data::Demo) runScripts(folder, "demo");
+    ado::server::createFromSources(folder, sourceServer, data == TestServer::Data::Demo);
     ado::server::addLogin(folder, TestServer::User, TestServer::Password);
     ado::server::addOsLogin(folder, osUser());
 }
