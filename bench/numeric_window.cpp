@@ -29,6 +29,7 @@
 #include <memory>
 #include <set>
 
+#include "BenchSupport.h"
 #include "core/ConnSettings.h"
 #include "core/Loaders.h"
 #include "core/Session.h"
@@ -45,11 +46,7 @@ constexpr int SaveRequests = 4000;  // fresh requests for the saves, more than a
 const QString sourceServer = QStringLiteral(QUILLET_SOURCE_DIR "/server");
 const QString openRequest = QStringLiteral("NB-OPEN");
 
-QString readText(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
-    return QString::fromUtf8(f.readAll());
-}
+using benchsupport::readText;
 
 QString saveRequest(int i) { return QString::asprintf("NB-%05d", i); }
 
@@ -481,37 +478,6 @@ BENCHMARK(OpenBare)->Name("Open/bare")->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenSaveWindow)->Name("OpenSave/window")->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenSaveBare)->Name("OpenSave/bare")->Unit(benchmark::kMillisecond);
 
-// Prints each benchmark's window/bare ratio after the usual table, by real and by CPU time
-// (a save's real time is mostly the disk's syncs, which vary from run to run).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (median || (r.run_type == Run::RT_Iteration && !medians_.count(r.run_name.str())))
-                times_[r.run_name.str()] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
-            if (median) medians_.insert(r.run_name.str());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const auto& [name, window] : times_) {
-            const auto slash = name.find("/window");
-            if (slash == std::string::npos) continue;
-            const auto bare = times_.find(name.substr(0, slash) + "/bare");
-            if (bare != times_.end() && bare->second.first > 0 && bare->second.second > 0)
-                std::printf("%-10s window/bare = %.2f real, %.2f cpu; window %.1f ms real\n",
-                            name.substr(0, slash).c_str(), window.first / bare->second.first,
-                            window.second / bare->second.second, window.first);
-        }
-    }
-
-private:
-    std::map<std::string, std::pair<double, double>> times_;  // real, cpu
-    std::set<std::string> medians_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -521,7 +487,7 @@ int main(int argc, char** argv) {
     NoUser noUser;
     ui::Interaction::install(&noUser);
     scripts();
-    RatioReporter reporter;
+    benchsupport::RatioReporter reporter("window", "bare");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     ui::Interaction::install(nullptr);

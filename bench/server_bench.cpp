@@ -15,6 +15,7 @@
 #include <memory>
 #include <set>
 
+#include "BenchSupport.h"
 #include "platform/ado/Command.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Server.h"
@@ -24,11 +25,7 @@ namespace {
 constexpr int Requests = 100000;
 const QString sourceServer = QStringLiteral(QUILLET_SOURCE_DIR "/server");
 
-QString readText(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
-    return QString::fromUtf8(f.readAll());
-}
+using benchsupport::readText;
 
 struct Server {
     QTemporaryDir dir;
@@ -256,44 +253,13 @@ BENCHMARK(SaveRaw)->Name("Save/raw");
 BENCHMARK(LookupLayer)->Name("Lookup/layer");
 BENCHMARK(LookupRaw)->Name("Lookup/raw");
 
-// Prints each benchmark's layer/raw ratio after the usual table, by real time and by CPU time
-// (a save's real time is mostly the disk's syncs, which vary from run to run).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // With --benchmark_repetitions the median stands for the benchmark, else its one run.
-        for (const Run& r : runs) {
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (median || (r.run_type == Run::RT_Iteration && !medians_.count(r.run_name.str())))
-                times_[r.run_name.str()] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
-            if (median) medians_.insert(r.run_name.str());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const auto& [name, layer] : times_) {
-            const auto slash = name.find("/layer");
-            if (slash == std::string::npos) continue;
-            const auto raw = times_.find(name.substr(0, slash) + "/raw");
-            if (raw != times_.end() && raw->second.first > 0 && raw->second.second > 0)
-                std::printf("%-10s layer/raw = %.2f real, %.2f cpu\n", name.substr(0, slash).c_str(),
-                            layer.first / raw->second.first, layer.second / raw->second.second);
-        }
-    }
-
-private:
-    std::map<std::string, std::pair<double, double>> times_;  // real, cpu
-    std::set<std::string> medians_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     server();
-    RatioReporter reporter;
+    benchsupport::RatioReporter reporter("layer", "raw");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
