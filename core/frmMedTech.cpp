@@ -1,5 +1,6 @@
 #include "core/frmMedTech.h"
 
+#include "core/DialogDesign.h"
 #include "core/Session.h"
 #include "core/frmListMedTech.h"
 #include "core/frmSearchPatho.h"
@@ -52,17 +53,7 @@ ui::Design frmMedTech::design() {
                          {.Click = click});
     };
     return {
-        {"lblTitle",
-         ui::Label,
-         {.caption = "MedTech",
-          .left = 240,
-          .top = 120,
-          .width = 3000,
-          .height = 420,
-          .fontName = "Arial",
-          .fontSize = 15.75,
-          .fontBold = true,
-          .foreColor = 0x00800000}},
+        dialogTitle("lblTitle", "MedTech", 3000),
         {"fraMedTech", ui::Frame, {.left = 120, .top = 600, .width = 6615, .height = 2190}},
         label("lblPerformedBy", "Performed by:", 0),
         box("txtPerformedBy", 0, {.KeyPress = &W::txtPerformedBy_KeyPress}),

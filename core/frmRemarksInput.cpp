@@ -1,5 +1,6 @@
 #include "core/frmRemarksInput.h"
 
+#include "core/DialogDesign.h"
 #include "core/Loaders.h"
 #include "core/SaveDateTime.h"
 #include "core/Session.h"
@@ -41,17 +42,7 @@ ui::Design frmRemarksInput::design() {
     ui::Events lraTime = enterMovesOn;
     lraTime.Validate = &W::dtLRATime_Validate;
     return {
-        {"lblTitle",
-         ui::Label,
-         {.caption = "Additional Remarks",
-          .left = 240,
-          .top = 120,
-          .width = 4500,
-          .height = 420,
-          .fontName = "Arial",
-          .fontSize = 15.75,
-          .fontBold = true,
-          .foreColor = 0x00800000}},
+        dialogTitle("lblTitle", "Additional Remarks", 4500),
         label("lblAccNum", "Accession Number", 660),
         {"txtAccNum",
          ui::TextBox,

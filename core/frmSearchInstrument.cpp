@@ -1,5 +1,6 @@
 #include "core/frmSearchInstrument.h"
 
+#include "core/DialogDesign.h"
 #include "core/Session.h"
 #include "platform/ado/Recordset.h"
 #include "platform/controls/CommandButton.h"
@@ -12,17 +13,7 @@ namespace core {
 ui::Design frmSearchInstrument::design() {
     using W = frmSearchInstrument;
     return {
-        {"lblHeader",
-         ui::Label,
-         {.caption = "Search Instrument",
-          .left = 240,
-          .top = 120,
-          .width = 4500,
-          .height = 420,
-          .fontName = "Arial",
-          .fontSize = 15.75,
-          .fontBold = true,
-          .foreColor = 0x00800000}},
+        dialogTitle("lblHeader", "Search Instrument", 4500),
         {"grdInstrument",
          ui::FlexGrid,
          {.left = 120,
@@ -67,14 +58,7 @@ void frmSearchInstrument::Form_Load() {
 void frmSearchInstrument::Load_Instruments() {
     ado::Recordset rs = session_.connection().Execute("select * from LABORATORY.dbo.tbLabInstrumentName");
     if (rs.RecordCount() > 0) {
-        QStringList columns;
-        for (int f = 0; f < rs.Fields().Count(); ++f) columns << rs.Fields(f).Name();
-        std::vector<std::vector<com::Variant>> rows;
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-            std::vector<com::Variant>& row = rows.emplace_back();
-            for (int f = 0; f < rs.Fields().Count(); ++f) row.push_back(rs.Fields(f).Value());
-        }
-        grid(*this).bindRows(columns, rows);
+        grid(*this).bindRecordset(rs);
         Format_Instrument_Grid();
         loadedRows_ = true;
     }

@@ -1,5 +1,6 @@
 #include "core/frmSearchPatho.h"
 
+#include "core/DialogDesign.h"
 #include "core/Session.h"
 #include "platform/ado/Recordset.h"
 #include "platform/controls/CommandButton.h"
@@ -13,17 +14,7 @@ namespace core {
 ui::Design frmSearchPatho::design() {
     using W = frmSearchPatho;
     return {
-        {"lblHeader",
-         ui::Label,
-         {.caption = "Search Doctor",
-          .left = 240,
-          .top = 120,
-          .width = 4000,
-          .height = 420,
-          .fontName = "Arial",
-          .fontSize = 15.75,
-          .fontBold = true,
-          .foreColor = 0x00800000}},
+        dialogTitle("lblHeader", "Search Doctor", 4000),
         {"fraSearch",
          ui::Frame,
          {.caption = "Search Criteria", .left = 120, .top = 600, .width = 9255, .height = 735}},
@@ -73,14 +64,7 @@ void frmSearchPatho::Search_Doctors(const QString& searchText) {
                                       com::Variant(searchText)};
     ado::Recordset rs = session_.connection().Execute("Lab_SearchDoctor", args, ado::adCmdStoredProc);
     if (rs.RecordCount() > 0) {
-        QStringList columns;
-        for (int f = 0; f < rs.Fields().Count(); ++f) columns << rs.Fields(f).Name();
-        std::vector<std::vector<com::Variant>> rows;
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-            std::vector<com::Variant>& row = rows.emplace_back();
-            for (int f = 0; f < rs.Fields().Count(); ++f) row.push_back(rs.Fields(f).Value());
-        }
-        grid(*this).bindRows(columns, rows);
+        grid(*this).bindRecordset(rs);
         Format_Patho_Grid();
     }
     rs.Close();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/ado/Recordset.h"
 #include "platform/controls/KeyCodes.h"
 #include "platform/vb/Error.h"
 
@@ -401,6 +402,19 @@ void FlexGrid::RemoveItem(int32_t index) {
 void FlexGrid::Clear() {
     for (auto& row : cells_) row.fill(QString());
     viewport()->update();
+}
+
+void FlexGrid::bindRecordset(ado::Recordset& rs) {
+    QStringList columns;
+    for (int f = 0; f < rs.Fields().Count(); ++f) columns << rs.Fields(f).Name();
+    std::vector<std::vector<com::Variant>> rows;
+    if (rs.RecordCount() > 0) {
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            std::vector<com::Variant>& row = rows.emplace_back();
+            for (int f = 0; f < rs.Fields().Count(); ++f) row.push_back(rs.Fields(f).Value());
+        }
+    }
+    bindRows(columns, rows);
 }
 
 void FlexGrid::bindRows(const QStringList& columnNames,

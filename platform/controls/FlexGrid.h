@@ -12,6 +12,10 @@
 #include "platform/com/Variant.h"
 #include "platform/controls/Control.h"
 
+namespace ado {
+class Recordset;
+}
+
 namespace controls {
 
 // The grid's alignment codes (ColAlignment).
@@ -112,6 +116,8 @@ public:
     // from the first scrollable row, the fields from the first scrollable column. An empty
     // result leaves one blank row. Null shows as the empty text.
     void bindRows(const QStringList& columnNames, const std::vector<std::vector<com::Variant>>& records);
+    // The same for a recordset, read from its first record to its end.
+    void bindRecordset(ado::Recordset& rs);
 
     // Events. Arguments by reference may be changed by the handler; the grid reads them back.
     std::function<void()> Click, DblClick, EnterCell, LeaveCell, RowColChange, SelChange, Scroll;
