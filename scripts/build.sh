@@ -22,4 +22,5 @@ if [ "${avail_kb:-0}" -gt 0 ]; then
   [ "$by_memory" -lt 2 ] && by_memory=2
   [ "$by_memory" -lt "$jobs" ] && jobs=$by_memory
 fi
+[ -n "${QUILLET_JOBS:-}" ] && jobs=$QUILLET_JOBS
 cmake --build "$build" -j"$jobs"
