@@ -1,10 +1,10 @@
 #include "core/ButtonController.h"
 
 #include "core/Loaders.h"
-#include "core/ResultWindowContract.h"
+#include "core/SavingWindow.h"
 #include "core/Session.h"
 #include "core/WindowUtilities.h"
-#include "core/frmMedTech.h"
+#include "core/dialogs/frmMedTech.h"
 #include "platform/ui/Constants.h"
 
 namespace core {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/Session.h"
-#include "core/frmReportViewer.h"
+#include "core/dialogs/frmReportViewer.h"
 #include "platform/report/Runtime.h"
 #include "platform/ui/Runtime.h"
 

@@ -1,10 +1,10 @@
 #include "core/Session.h"
 
 #include "core/ConnSettings.h"
-#include "core/frmListMedTech.h"
-#include "core/frmMedTech.h"
-#include "core/frmSearchInstrument.h"
-#include "core/frmSearchPatho.h"
+#include "core/dialogs/frmListMedTech.h"
+#include "core/dialogs/frmMedTech.h"
+#include "core/dialogs/frmSearchInstrument.h"
+#include "core/dialogs/frmSearchPatho.h"
 
 namespace core {
 

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "core/ButtonController.h"
-#include "core/ResultWindowContract.h"
-#include "core/SaveProtocol.h"
+#include "core/Save.h"
+#include "core/SavingWindow.h"
 #include "core/Session.h"
 #include "platform/ado/Procedure.h"
 #include "platform/ado/Trace.h"

@@ -3,7 +3,7 @@
 
 #include <QSet>
 
-#include "core/ResultWindowContract.h"
+#include "core/SavingWindow.h"
 #include "platform/vb/Error.h"
 
 using core::Family;

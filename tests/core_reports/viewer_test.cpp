@@ -10,7 +10,7 @@
 
 #include "ReportsFixture.h"
 #include "core/Reports.h"
-#include "core/frmReportViewer.h"
+#include "core/dialogs/frmReportViewer.h"
 #include "platform/controls/CommandButton.h"
 
 namespace reports_test {

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "core/Session.h"
-#include "core/frmReportViewer.h"
+#include "core/dialogs/frmReportViewer.h"
 #include "host/HostHome.h"
 #include "host/HostWindow.h"
 #include "platform/controls/TextBox.h"

@@ -5,7 +5,7 @@
 #include "core/Loaders.h"
 #include "core/Reports.h"
 #include "core/ResultKeys.h"
-#include "core/SaveProtocol.h"
+#include "core/Save.h"
 #include "core/Session.h"
 #include "core/WindowUtilities.h"
 #include "platform/ado/Recordset.h"

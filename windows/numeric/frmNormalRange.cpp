@@ -8,7 +8,7 @@
 #include "core/Reports.h"
 #include "core/ResultKeys.h"
 #include "core/SampleNumberCheck.h"
-#include "core/SaveProtocol.h"
+#include "core/Save.h"
 #include "core/Session.h"
 #include "core/WindowUtilities.h"
 #include "platform/ado/Recordset.h"

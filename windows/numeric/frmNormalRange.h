@@ -9,7 +9,7 @@
 // buttons, the exit button, the keys and the closing.
 #include <QString>
 
-#include "core/ResultWindowContract.h"
+#include "core/SavingWindow.h"
 
 namespace numeric {
 

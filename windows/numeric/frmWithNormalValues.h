@@ -19,7 +19,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/ResultWindowContract.h"
+#include "core/SavingWindow.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
 #include "windows/reagents/ReagentPanel.h"

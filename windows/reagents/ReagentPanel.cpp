@@ -1,7 +1,7 @@
 #include "windows/reagents/ReagentPanel.h"
 
 #include "core/ProcedureCall.h"
-#include "core/SaveProtocol.h"
+#include "core/Save.h"
 #include "core/Session.h"
 #include "core/StockCard.h"
 #include "platform/ado/Command.h"

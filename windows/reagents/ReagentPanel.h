@@ -17,7 +17,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/ResultWindowContract.h"
+#include "core/SavingWindow.h"
 #include "platform/ado/Recordset.h"
 
 namespace controls {

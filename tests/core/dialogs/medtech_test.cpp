@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "DialogFixture.h"
-#include "core/frmListMedTech.h"
-#include "core/frmMedTech.h"
-#include "core/frmSearchPatho.h"
+#include "core/dialogs/frmListMedTech.h"
+#include "core/dialogs/frmMedTech.h"
+#include "core/dialogs/frmSearchPatho.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/Label.h"

@@ -2,9 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "DialogFixture.h"
-#include "core/frmListMedTech.h"
-#include "core/frmSearchInstrument.h"
-#include "core/frmSearchPatho.h"
+#include "core/dialogs/frmListMedTech.h"
+#include "core/dialogs/frmSearchInstrument.h"
+#include "core/dialogs/frmSearchPatho.h"
 #include "platform/controls/Label.h"
 
 using ::testing::ElementsAre;

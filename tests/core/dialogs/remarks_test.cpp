@@ -4,8 +4,8 @@
 
 #include "DialogFixture.h"
 #include "core/Loaders.h"
-#include "core/frmListMedTech.h"
-#include "core/frmRemarksInput.h"
+#include "core/dialogs/frmListMedTech.h"
+#include "core/dialogs/frmRemarksInput.h"
 #include "platform/controls/DTPicker.h"
 #include "platform/ui/Constants.h"
 #include "platform/vb/Format.h"

@@ -2,10 +2,10 @@
 // session's own pickers, the picks kept from one use to the next, and none carried into a
 // renewed session.
 #include "DialogFixture.h"
-#include "core/frmListMedTech.h"
-#include "core/frmMedTech.h"
-#include "core/frmSearchInstrument.h"
-#include "core/frmSearchPatho.h"
+#include "core/dialogs/frmListMedTech.h"
+#include "core/dialogs/frmMedTech.h"
+#include "core/dialogs/frmSearchInstrument.h"
+#include "core/dialogs/frmSearchPatho.h"
 
 namespace {
 

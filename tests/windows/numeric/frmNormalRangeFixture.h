@@ -13,7 +13,7 @@
 #include <QTextDocument>
 #include <functional>
 
-#include "core/frmReportViewer.h"
+#include "core/dialogs/frmReportViewer.h"
 #include "platform/ado/Procedure.h"
 #include "platform/ado/Trace.h"
 #include "platform/report/Runtime.h"

@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "core/ButtonController.h"
-#include "core/frmMedTech.h"
-#include "core/frmReportViewer.h"
+#include "core/dialogs/frmMedTech.h"
+#include "core/dialogs/frmReportViewer.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/TextBox.h"

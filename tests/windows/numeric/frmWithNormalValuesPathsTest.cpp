@@ -3,8 +3,8 @@
 // patient with two earlier requests, and the sign-off dialog's verifier by the button pressed.
 #include <QApplication>
 
-#include "core/SaveProtocol.h"
-#include "core/frmReportViewer.h"
+#include "core/Save.h"
+#include "core/dialogs/frmReportViewer.h"
 #include "frmWithNormalValuesFixture.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"

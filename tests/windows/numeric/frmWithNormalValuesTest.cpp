@@ -4,7 +4,7 @@
 // previous results; the reagent posted once.
 #include <QLabel>
 
-#include "core/frmReportViewer.h"
+#include "core/dialogs/frmReportViewer.h"
 #include "frmWithNormalValuesFixture.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/FlexGrid.h"

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "core/ButtonController.h"
-#include "core/SaveProtocol.h"
+#include "core/Save.h"
 #include "core/Session.h"
 #include "platform/ado/Procedure.h"
 #include "platform/ado/Trace.h"

@@ -1,4 +1,4 @@
-#include "core/SaveProtocol.h"
+#include "core/Save.h"
 
 #include "core/SaveDateTime.h"
 #include "core/Session.h"

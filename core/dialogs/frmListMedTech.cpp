@@ -1,4 +1,4 @@
-#include "core/frmListMedTech.h"
+#include "core/dialogs/frmListMedTech.h"
 
 #include "core/Session.h"
 #include "platform/ado/Recordset.h"

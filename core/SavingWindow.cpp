@@ -1,9 +1,9 @@
-#include "core/ResultWindowContract.h"
+#include "core/SavingWindow.h"
 
 #include "core/ButtonController.h"
-#include "core/SaveProtocol.h"
+#include "core/Save.h"
 #include "core/Session.h"
-#include "core/frmMedTech.h"
+#include "core/dialogs/frmMedTech.h"
 #include "platform/vb/Error.h"
 
 namespace core {

@@ -1,7 +1,7 @@
-#include "core/frmSearchInstrument.h"
+#include "core/dialogs/frmSearchInstrument.h"
 
-#include "core/DialogDesign.h"
 #include "core/Session.h"
+#include "core/dialogs/DialogDesign.h"
 #include "platform/ado/Recordset.h"
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/FlexGrid.h"

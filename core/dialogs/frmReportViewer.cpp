@@ -1,4 +1,4 @@
-#include "core/frmReportViewer.h"
+#include "core/dialogs/frmReportViewer.h"
 
 #include <QKeyEvent>
 #include <QResizeEvent>

@@ -1,10 +1,10 @@
-#include "core/frmRemarksInput.h"
+#include "core/dialogs/frmRemarksInput.h"
 
-#include "core/DialogDesign.h"
 #include "core/Loaders.h"
 #include "core/SaveDateTime.h"
 #include "core/Session.h"
-#include "core/frmListMedTech.h"
+#include "core/dialogs/DialogDesign.h"
+#include "core/dialogs/frmListMedTech.h"
 #include "platform/ado/Recordset.h"
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/DTPicker.h"

@@ -19,7 +19,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/ResultWindowContract.h"
+#include "core/SavingWindow.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
 #include "platform/vb/Date.h"

@@ -1,9 +1,9 @@
-#include "core/frmMedTech.h"
+#include "core/dialogs/frmMedTech.h"
 
-#include "core/DialogDesign.h"
 #include "core/Session.h"
-#include "core/frmListMedTech.h"
-#include "core/frmSearchPatho.h"
+#include "core/dialogs/DialogDesign.h"
+#include "core/dialogs/frmListMedTech.h"
+#include "core/dialogs/frmSearchPatho.h"
 #include "platform/ado/Recordset.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
