@@ -10,7 +10,7 @@ werror=OFF
 # tree: start its generated files afresh whenever the list of source files changed.
 list="$(cd "$root" && find platform suite core windows server/native -name '*.h' 2>/dev/null | sort || true)"
 if [ -d "$build" ] && [ "$list" != "$(cat "$build/.quillet-headers" 2>/dev/null)" ]; then
-  rm -rf "$build/quillet_autogen"
+  rm -rf "$build"/quillet*_autogen
 fi
 mkdir -p "$build" && printf '%s' "$list" > "$build/.quillet-headers"
 cmake -S "$root" -B "$build" -G Ninja -DQUILLET_WERROR="$werror" "$@" >/dev/null
