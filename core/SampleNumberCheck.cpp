@@ -6,9 +6,9 @@
 
 namespace core {
 
-void Check_SampleNumber(ui::Form& window, bool& Cancel, const QString& box) {
+void Check_SampleNumber(ui::Form& window, bool& Cancel, const QString& box, const QString& word) {
     if (!vb::Trim(window.control<controls::TextBox>(box).Text()).isEmpty()) return;
-    ui::MsgBox(QStringLiteral("You have to fill-in the SAMPLE NUMBER first."), ui::vbInformation,
+    ui::MsgBox(QStringLiteral("You have to fill-in the %1 first.").arg(word), ui::vbInformation,
                QStringLiteral("Incomplete Data"));
     Cancel = true;
 }

@@ -11,6 +11,8 @@
 
 namespace core {
 
-void Check_SampleNumber(ui::Form& window, bool& Cancel, const QString& box = QStringLiteral("txtAccNum"));
+// `word` names the number in the message ("ACCESSION NUMBER", "HISTOPATH NUMBER").
+void Check_SampleNumber(ui::Form& window, bool& Cancel, const QString& box = QStringLiteral("txtAccNum"),
+                        const QString& word = QStringLiteral("SAMPLE NUMBER"));
 
 }  // namespace core

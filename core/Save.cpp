@@ -16,6 +16,8 @@ const QString logbookCheck = QStringLiteral("SELECT * FROM Laboratory..tbLabLogb
 const QString logbook = QStringLiteral("Laboratory..Lab_PellocDLL_SaveToLogbook");
 const QString verification = QStringLiteral("laboratory..LAB_Save_VerifyResults");
 const QString lastEdit = QStringLiteral("Laboratory..Lab_ResultSaveLastEdit");
+const QString deleteSummary = QStringLiteral("Lab_DeleteDump_ResultSummary");
+const QString writeSummary = QStringLiteral("Lab_SaveDump_ResultSummary");
 }  // namespace statements
 
 namespace {
@@ -46,11 +48,13 @@ Save::Save(SavingWindow& window)
 
 bool Save::run() {
     return run([](Save& s) {
+        if (s.profile.resultSummary) s.deleteSummary();
         if (s.profile.logbookAndVerification) {
             s.verifyModePass();
             s.logbook();
         }
         s.window.sendOwnStatements(s);
+        if (s.profile.resultSummary) s.writeSummary(s.window.resultSummaryText());
         if (s.profile.logbookAndVerification) s.verifyOnRequest();
         s.postStock();
     });
@@ -146,6 +150,10 @@ void Save::verifyOnRequest(const QString& requestNum) {
 void Save::postStock() {
     if (profile.stockPosting) window.postStock(*this);
 }
+
+void Save::deleteSummary() { call(statements::deleteSummary, {requestNum()}); }
+
+void Save::writeSummary(const QString& text) { call(statements::writeSummary, {requestNum(), text}); }
 
 bool Save::logbookCheck(const QString& requestNum) {
     ado::Recordset rs = cn_.Execute(statements::logbookCheck, {com::Variant(requestNum)});

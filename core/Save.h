@@ -1,7 +1,8 @@
 #pragma once
 // The save of a result window as named shared steps, each written once. The default sequence:
-//   begin; verify-mode pass; logbook check with the logbook statement (mode 0) or the last edit
-//   (mode 1); the window's own statements; verify-on-request pass; stock posting; commit.
+//   begin; (result summary deleted); verify-mode pass; logbook check with the logbook statement
+//   (mode 0) or the last edit (mode 1); the window's own statements; (result summary written);
+//   verify-on-request pass; stock posting; commit.
 // Any error in a step rolls the transaction back and only then shows the window's failure
 // message; the save then returns false. A window whose steps run in another order or repeat per
 // row passes its own sequence to run() and calls the same steps.
@@ -63,6 +64,9 @@ public:
     void verifyOnRequest();
     void verifyOnRequest(const QString& requestNum);
     void postStock();
+    // The request's result summary: deleted, and one line written.
+    void deleteSummary();
+    void writeSummary(const QString& text);
 
     // The shared statements.
     bool logbookCheck(const QString& requestNum);  // whether the request has a logbook row
@@ -102,6 +106,8 @@ extern const QString logbookCheck;  // the ad hoc query, with the request number
 extern const QString logbook;
 extern const QString verification;
 extern const QString lastEdit;
+extern const QString deleteSummary;
+extern const QString writeSummary;
 }  // namespace statements
 
 }  // namespace core

@@ -9,7 +9,9 @@ namespace core {
 
 bool SavingWindow::save() { return Save(*this).run(); }
 
-void SavingWindow::Save_And_Print(bool& Verify, bool& Print) { runButtonController(*this, Verify, Print); }
+void SavingWindow::Save_And_Print(bool& Verify, bool& Print) {
+    if (profile().family != Family::None) runButtonController(*this, Verify, Print);
+}
 
 void SavingWindow::cmdSave_Click() {
     ButtonFlags f = profile().save;
@@ -37,14 +39,6 @@ void SavingWindow::beforeSignOff(frmMedTech& dialog, bool Verify) {
     // Reaching the controls loads the dialog for the request already given, as showing it would.
     dialog.control("txtMedTech").setEnabled(Verify);
     dialog.control("cmdMedTech").setEnabled(Verify);
-}
-
-void SavingWindow::Form_Unload(int& Cancel) {
-    (void)Cancel;
-    if (profile().unloadClearsViewerFlags) {
-        session.WindowFlags.ViewerVerified = false;
-        session.WindowFlags.SaveClicked = false;
-    }
 }
 
 }  // namespace core

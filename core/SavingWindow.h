@@ -1,8 +1,12 @@
 #pragma once
 // What a result window that saves declares towards the shared button controller and the shared
 // save: its profile, its own statements and its print.
+#include <QString>
+#include <functional>
+
 #include "core/ResultWindow.h"
 #include "core/WindowProfiles.h"
+#include "platform/vb/Date.h"
 
 namespace core {
 
@@ -49,10 +53,50 @@ public:
 
     Session& shared() const { return session; }
 
+    // The frame's default handlers (core/WindowFrame.h binds them in the shared design entries),
+    // each doing what the window's profile says.
+    void Form_KeyDown(int& KeyCode, int Shift) override;  // Ctrl+I
+    void Form_KeyPress(int& KeyAscii) override;           // the apostrophe rule
+    void txtAccNum_KeyPress(int& KeyAscii);               // Enter: sampleEnter
+    void txtAccNum_Validate(bool& Cancel);                // the sample-number check
+    void dtSubmitted_KeyDown(int& KeyCode, int Shift);
+    void dtSubmittedTime_KeyDown(int& KeyCode, int Shift);
+    void dtLRADate_KeyDown(int& KeyCode, int Shift);
+    void dtLRATime_KeyDown(int& KeyCode, int Shift);
+    void dtFinishedDate_KeyDown(int& KeyCode, int Shift);
+    void dtFinishedTime_KeyDown(int& KeyCode, int Shift);
+    void dtReportDate_KeyDown(int& KeyCode, int Shift);
+    void dtReportTime_KeyDown(int& KeyCode, int Shift);
+    void dtLRATime_Validate(bool& Cancel);  // the picker checks
+    void dtSubmittedTime_Validate(bool& Cancel);
+    void txtMethod_KeyDown(int& KeyCode, int Shift);
+    void cmdExam_Click(int Index);  // unloads the window, without saving and without asking
+
+    // Sets the window's pickers for a new result from the server, one "Select getdate() as
+    // DateToday", in the windows whose clock is set in Fill_Results; the others are left alone.
+    void Fill_NewResultDates();
+
+    // The window's row counter, reset on unload in the windows whose profile says so.
+    int16_t RowCounter = 0;
+
 protected:
-    // Clears ViewerVerified and SaveClicked in the windows whose profile says so; a window that
-    // overrides Form_Unload calls this one.
+    // The frame's part of the load: key preview, the clerk rule, the default dates. A window
+    // that overrides Form_Load calls it first.
+    void loadFrame();
+    void Form_Load() override { loadFrame(); }
+    // The frame's clean-up; a window that overrides Form_Unload calls this one.
     void Form_Unload(int& Cancel) override;
+    // Releases the window's own recordsets, on unload in the windows whose profile says so.
+    virtual void releaseRecordsets() {}
+    // The result summary the save writes after the window's own statements.
+    virtual QString resultSummaryText() { return QString(); }
+    friend class Save;
+
+private:
+    void pickerEnter(const QString& picker, int& KeyCode);
+    // Every picker the window has from the clock, read once per picker.
+    void setPickers(bool fromServer);
+    void setPickersFrom(const std::function<vb::Date()>& now);
 };
 
 }  // namespace core

@@ -13,76 +13,210 @@ std::vector<WindowProfile> makeProfiles() {
     using F = Family;
     using D2 = SecondLogbookDate;
     using S7 = SeventhLogbookValue;
+    using E = SampleEnter;
+    using C = NewResultClock;
     std::vector<WindowProfile> p;
     auto add = [&p](WindowProfile w) -> WindowProfile& { return p.emplace_back(std::move(w)); };
+    const QStringList fivePickers = {"dtSubmitted", "dtSubmittedTime", "dtLRATime", "dtFinishedDate",
+                                     "dtFinishedTime"};
 
+    // Cut-off and pre-formatted panels.
     add({.window = "frmWithCutOff",
          .family = F::A,
          .save = savePrints,
          .logbookFromHeader = true,
-         .stockPosting = true});
-    add({.window = "frmHistopath",
+         .stockPosting = true,
+         .ctrlI = false,  // its own Ctrl+I handler
+         .clock = C::WorkstationUnlessSaved});
+    add({.window = "frmNVExams",
+         .family = F::C,
+         .print = printOnly,
+         .logbookFromHeader = true,
+         .unloadClearsViewerFlags = true,
+         .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtFinishedDate", "dtFinishedTime"},
+         .clock = C::ServerPerPickerInFill,
+         .minuteTimes = {"dtSubmittedTime", "dtLRATime", "dtFinishedTime", "dtReportTime"}});
+    add({.window = "frmSpecificFormat",
+         .family = F::F,
+         .logbookFromHeader = true,
+         .ctrlI = false,
+         .clock = C::None});
+    add({.window = "frmMyFormat",
+         .family = F::None,
+         .apostrophe = false,
+         .ctrlI = false,
+         .sampleEnter = E::None,
+         .sampleCheck = false,
+         .enterPickers = {},
+         .methodEnter = false,
+         .rightsAtLoad = false,
+         .clock = C::None});
+
+    // Clinical microscopy and body fluids.
+    add({.window = "frmBodyFluid",
+         .family = F::C,
+         .print = printOnly,
+         .sampleFocus = "dtSubmittedTime",
+         .enterPickers = fivePickers,
+         .pickerChecks = true,
+         .clock = C::ServerAtLoad,
+         .minuteTimes = {"dtFinishedTime"},
+         .releasesConnSet = true,
+         .resetsRowCounter = true,
+         .releasesRecordsets = true});
+    add({.window = "frmSpermCount",
+         .family = F::F,
+         .sampleFocus = "dtSubmittedTime",
+         .enterPickers = fivePickers,
+         .pickerChecks = true,
+         .clock = C::ServerAtLoad,
+         .minuteTimes = {"dtSubmittedTime", "dtLRATime", "dtFinishedTime", "dtReportTime"},
+         .releasesConnSet = true,
+         .resetsRowCounter = true,
+         .releasesRecordsets = true,
+         .resultSummary = true});
+    add({.window = "frmStone",
+         .family = F::F,
+         .apostrophe = false,
+         .sampleFocus = "dtSubmittedTime",
+         .enterPickers = {},
+         .clock = C::ServerAtLoad,
+         .minuteTimes = {"dtFinishedTime"},
+         .releasesConnSet = true,
+         .resetsRowCounter = true,
+         .releasesRecordsets = true});
+    add({.window = "frmStool",
+         .family = F::F,
+         .secondDate = D2::Finished,
+         .sampleEnter = E::Check,
+         .sampleWord = "ACCESSION NUMBER",
+         .enterPickers = {"dtSubmitted", "dtSubmittedTime"},
+         .methodEnter = false,
+         .clock = C::ServerAtLoad,
+         .releasesConnSet = true});
+    add({.window = "frmSemenAnalysis",
          .family = F::A,
+         .readsVerifyMode = false,
+         .stockPosting = true,
+         .sampleFocus = "dtSubmittedTime",
+         .enterPickers = fivePickers,
+         .clock = C::ServerAtLoad,
+         .minuteTimes = {"dtSubmittedTime", "dtLRATime", "dtFinishedTime", "dtReportTime", "dtTimeExamined"},
+         .releasesConnSet = true,
+         .resetsRowCounter = true,
+         .releasesRecordsets = true});
+    add({.window = "frmUrinalysis",
+         .family = F::B,
          .save = savePrints,
-         .sampleNumber = "txtHistopathNum",
-         .seventh = S7::Control,
-         .seventhControl = "txtDoctorID"});
+         .readsVerifyMode = false,
+         .stockPosting = true,
+         .unloadClearsViewerFlags = true,
+         .sampleFocus = "dtSubmittedTime",
+         .enterPickers = fivePickers,
+         .pickerChecks = true,
+         .clock = C::ServerAtLoad,
+         .releasesConnSet = true,
+         .resetsRowCounter = true,
+         .releasesRecordsets = true,
+         .resultSummary = true});
+    add({.window = "frmFecalysis",
+         .family = F::B,
+         .save = savePrints,
+         .readsVerifyMode = false,
+         .stockPosting = true,
+         .unloadClearsViewerFlags = true,
+         .sampleWord = "ACCESSION NUMBER",
+         .sampleFocus = "dtSubmittedTime",
+         .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtLRADate", "dtLRATime"},
+         .pickerChecks = true,
+         .methodEnter = false,
+         .clock = C::WorkstationAtLoad,
+         .releasesConnSet = true,
+         .resetsRowCounter = true});
+
+    // Microbiology.
+    add({.window = "frmGramStain",
+         .family = F::F,
+         .secondDate = D2::Finished,
+         .stockPosting = true,
+         .failure = FailureMessage::Description,
+         .sampleEnter = E::Check,
+         .clock = C::WorkstationAtLoad,
+         .releasesConnSet = true});
+    for (const char* name : {"frmTB", "frmMicrobiology"})
+        add({.window = name,
+             .family = F::F,
+             .secondDate = D2::Finished,
+             .apostrophe = false,
+             .sampleEnter = E::None,
+             .sampleCheck = false,
+             .clock = C::WorkstationAtLoad});
     add({.window = "frmAfb",
          .family = F::A,
          .save = savePrints,
          .lastEdit = true,
          .stockPosting = true,
          .saveSetsSaveClicked = true,
-         .unloadClearsViewerFlags = true});
-    add({.window = "frmAPTT",
+         .unloadClearsViewerFlags = true,
+         .sampleEnter = E::CheckThenTab,
+         .clock = C::ServerInFill,
+         .releasesConnSet = true});
+    add({.window = "frmCS",
          .family = F::A,
          .save = savePrints,
-         .lastEdit = true,
-         .stockPosting = true,
-         .saveSetsSaveClicked = true,
-         .unloadClearsViewerFlags = true});
-    add({.window = "frmSemenAnalysis", .family = F::A, .readsVerifyMode = false, .stockPosting = true});
+         .ctrlI = false,  // its own key handler
+         .sampleEnter = E::None,
+         .sampleCheck = false,  // its own
+         .clock = C::ServerAtLoad});
+
+    // Surgical pathology and cytology.
+    add({.window = "frmHistopath",
+         .family = F::A,
+         .save = savePrints,
+         .sampleNumber = "txtHistopathNum",
+         .seventh = S7::Control,
+         .seventhControl = "txtDoctorID",
+         .sampleEnter = E::None,  // its own
+         .sampleWord = "HISTOPATH NUMBER",
+         .sampleFocus = "dtSubmittedTime",
+         .clock = C::ServerAtLoadAndInFill});
     add({.window = "frmPapsmear",
          .family = F::A,
          .save = savePrints,
          .sampleNumber = "txtCytology",
-         .seventh = S7::Null});
-    add({.window = "frmCS", .family = F::A, .save = savePrints});
+         .seventh = S7::Null,
+         .apostrophe = false,
+         .sampleEnter = E::None,
+         .sampleCheck = false});
+    add({.window = "frmPap_Smear",
+         .family = F::F,
+         .save = savePrints,
+         .sampleNumber = "txtCytology",
+         .seventh = S7::Null,
+         .apostrophe = false,
+         .ctrlI = false,
+         .sampleEnter = E::None,
+         .sampleCheck = false});
 
+    // Blood bank, coagulation, serology and blood gas.
     add({.window = "frmCrossmatching",
          .family = F::B,
          .save = savePrints,
          .readsVerifyMode = false,
          .lastEdit = true,
          .stockPosting = true,
-         .unloadClearsViewerFlags = true});
-    add({.window = "frmUrinalysis",
-         .family = F::B,
+         .unloadClearsViewerFlags = true,
+         .sampleEnter = E::CheckThenTab,
+         .releasesConnSet = true});
+    add({.window = "frmAPTT",
+         .family = F::A,
          .save = savePrints,
-         .readsVerifyMode = false,
+         .lastEdit = true,
          .stockPosting = true,
-         .unloadClearsViewerFlags = true});
-    add({.window = "frmFecalysis",
-         .family = F::B,
-         .save = savePrints,
-         .readsVerifyMode = false,
-         .stockPosting = true,
-         .unloadClearsViewerFlags = true});
-
-    add({.window = "frmBodyFluid", .family = F::C, .print = printOnly});
-    add({.window = "frmNVExams",
-         .family = F::C,
-         .print = printOnly,
-         .logbookFromHeader = true,
-         .unloadClearsViewerFlags = true});
-
-    add({.window = "frmWithNormalValues",
-         .family = F::D,
-         .save = savePrints,
-         .logbookAndVerification = false,
-         .stockPosting = true,
-         .failure = FailureMessage::ErrorPrefix});
-
+         .saveSetsSaveClicked = true,
+         .unloadClearsViewerFlags = true,
+         .sampleEnter = E::CheckThenTab,
+         .releasesConnSet = true});
     add({.window = "frmTyphidot",
          .family = F::E,
          .save = savePrints,
@@ -90,25 +224,40 @@ std::vector<WindowProfile> makeProfiles() {
          .lastEdit = true,
          .stockPosting = true,
          .saveSetsSaveClicked = true,
-         .unloadClearsViewerFlags = true});
-
-    for (const char* name : {"frmSpermCount", "frmStone"}) add({.window = name, .family = F::F});
-    for (const char* name :
-         {"frmStool", "frmABG", "frmNormalRange", "frmANAPanel", "frmMicrobiology", "frmTB"})
-        add({.window = name, .family = F::F, .secondDate = D2::Finished});
-    add({.window = "frmGramStain",
+         .unloadClearsViewerFlags = true,
+         .sampleEnter = E::CheckThenTab,
+         .releasesConnSet = true});
+    add({.window = "frmABG",
          .family = F::F,
          .secondDate = D2::Finished,
+         .sampleEnter = E::Check,
+         .sampleWord = "ACCESSION NUMBER",
+         .clock = C::ServerAtLoadAndInFill,
+         .releasesConnSet = true});
+    add({.window = "frmAPAS",
+         .family = F::G,
+         .readsVerifyMode = false,
          .stockPosting = true,
-         .failure = FailureMessage::Description});
-    add({.window = "frmPap_Smear",
-         .family = F::F,
-         .save = savePrints,
-         .sampleNumber = "txtCytology",
-         .seventh = S7::Null});
-    add({.window = "frmSpecificFormat", .family = F::F, .logbookFromHeader = true});
+         .sampleFocus = "dtSubmittedTime",
+         .clock = C::ServerAtLoadAndInFill,
+         .releasesConnSet = true,
+         .releasesRecordsets = true});
 
-    add({.window = "frmAPAS", .family = F::G, .readsVerifyMode = false, .stockPosting = true});
+    // Numeric results.
+    add({.window = "frmWithNormalValues",
+         .family = F::D,
+         .save = savePrints,
+         .logbookAndVerification = false,
+         .stockPosting = true,
+         .failure = FailureMessage::ErrorPrefix,
+         .clock = C::None});
+    for (const char* name : {"frmNormalRange", "frmANAPanel"})
+        add({.window = name,
+             .family = F::F,
+             .secondDate = D2::Finished,
+             .enterPickers = {"dtLRADate", "dtLRATime", "dtSubmitted", "dtSubmittedTime", "dtFinishedDate"},
+             .clock = C::WorkstationAtLoad,
+             .releasesConnSet = true});
     return p;
 }
 

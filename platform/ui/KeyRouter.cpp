@@ -249,7 +249,13 @@ bool Form::routeKeyPress(QWidget* receiver, QKeyEvent* e) {
             if (!ctrl) return false;
             const bool forward = e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier);
             Control* target = nextInTabOrder(ctrl->focusWidget(), forward);
-            return target && target != ctrl && !validateFocusMove(target);
+            if (!target || target == ctrl) return false;
+            if (!validateFocusMove(target)) return true;
+            if (ctrl->hasFocus()) return false;
+            // A Validate handler moved the focus: the Tab still goes to the control it was aimed
+            // at, chosen before the handler ran.
+            target->focusWidget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
         }
         case Qt::Key_Return:
         case Qt::Key_Enter:

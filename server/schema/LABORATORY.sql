@@ -121,6 +121,14 @@ create table tbLabLogbook (
 create index ixLabLogbookHospNum on tbLabLogbook (HospNum, LabExamId);
 create index ixLabLogbookRefNum on tbLabLogbook (RefNum);
 
+-- The text summary of a request's result, rewritten by each save of the windows that keep one
+-- (one row per summary line, in the order written).
+create table tbLabResultSummary (
+    RequestNum text collate SQLSERVER not null,
+    Summary    text collate SQLSERVER
+);
+create index ixLabResultSummary on tbLabResultSummary (RequestNum);
+
 -- Sign-off dialog and pickers (frmMedTech, frmListMedTech, frmSearchPatho, frmSearchInstrument,
 -- frmRemarksInput).
 

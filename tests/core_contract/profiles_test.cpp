@@ -98,7 +98,7 @@ TEST(WindowProfiles, SampleNumberAndSeventhValueByWindow) {
         EXPECT_EQ(core::windowProfile(w).sampleNumber, "txtCytology");
         EXPECT_EQ(core::windowProfile(w).seventh, core::SeventhLogbookValue::Null);
     }
-    EXPECT_EQ(core::windowProfiles().size(), 26u);
+    EXPECT_EQ(core::windowProfiles().size(), 27u);
     for (const WindowProfile& p : core::windowProfiles()) {
         EXPECT_EQ(p.verify, (core::ButtonFlags{true, false})) << p.window.toStdString();
     }

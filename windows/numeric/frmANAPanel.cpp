@@ -128,11 +128,6 @@ frmANAPanel::frmANAPanel(core::Session& session)
                         .height = resultTop + kFrameHeight + 120},
                        resultArea()) {}
 
-void frmANAPanel::Form_Load() {
-    setPickersFromClock();
-    core::Apply_MT_Rights(*this);
-}
-
 void frmANAPanel::Fill_Results() {
     core::Load_Result_Header();
     ado::Recordset rs = session.connection().Execute(QStringLiteral("LABORATORY..Lab_GetResultANAPanel"),

@@ -2,7 +2,7 @@
 // The ANA panel window: fifteen text fields of the antinuclear antibody panel in one fixed layout,
 // on the skeleton of frmNormalRange (header, buttons, keys, sample-number check, closing and the
 // order of the save). Of the header only the report and LRA pickers are shown.
-#include "windows/numeric/frmNormalRange.h"
+#include "windows/numeric/FixedFieldWindow.h"
 
 namespace numeric {
 
@@ -11,7 +11,6 @@ class frmANAPanel : public FixedFieldWindow {
 public:
     explicit frmANAPanel(core::Session& session);
 
-    void Form_Load() override;
     void Fill_Results() override;
     void Print_Result() override;
 

@@ -7,17 +7,13 @@
 #include "core/Loaders.h"
 #include "core/Reports.h"
 #include "core/ResultKeys.h"
-#include "core/SampleNumberCheck.h"
 #include "core/Save.h"
 #include "core/Session.h"
-#include "core/WindowUtilities.h"
 #include "platform/ado/Recordset.h"
 #include "platform/controls/ComboBox.h"
-#include "platform/controls/DTPicker.h"
 #include "platform/controls/Kinds.h"
 #include "platform/controls/TextBox.h"
 #include "platform/ui/Runtime.h"
-#include "platform/vb/Date.h"
 #include "platform/vb/Strings.h"
 
 namespace numeric {
@@ -25,10 +21,7 @@ namespace numeric {
 namespace {
 
 constexpr ui::Color kWhite = 0x00FFFFFF;
-constexpr ui::Color kDarkBlue = 0x00800000;  // RGB(0, 0, 128)
-constexpr ui::Color kBlue = 0x00C00000;      // RGB(0, 0, 192)
-
-constexpr int kWindowWidth = 10920;
+constexpr ui::Color kBlue = 0x00C00000;  // RGB(0, 0, 192)
 
 // The result area: twelve frames in one place below the header, the fields on rows, in three
 // columns (label, result, normal range).
@@ -44,175 +37,6 @@ constexpr int rowTop(int row) { return 600 + row * 480; }
 QString sub(int layout) { return QStringLiteral("fraSub(%1)").arg(layout); }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------
-// The skeleton: header, buttons, keys and closing.
-
-namespace {
-
-ui::Design skeletonDesign(const FixedFieldWindow::Skeleton& skeleton, const ui::Design& resultArea) {
-    using W = FixedFieldWindow;
-    const ui::Events enter = core::enterMovesOn();
-    const bool shown = skeleton.sampleFields;
-    auto picker = [](const char* name, const char* container, int left, int top, const char* format,
-                     ui::Events events = {}, bool visible = true) {
-        return ui::Entry(name, ui::DatePicker,
-                         {.left = left,
-                          .top = top,
-                          .width = format == QStringLiteral("time") ? 1530 : 1500,
-                          .height = kBoxHeight,
-                          .container = container,
-                          .visible = visible,
-                          .format = format},
-                         std::move(events));
-    };
-    auto label = [](int index, const QString& caption, int left, int top, bool visible = true) {
-        return ui::Entry("lblLabels", index, ui::Label,
-                         {.caption = caption,
-                          .left = left,
-                          .top = top,
-                          .width = 1800,
-                          .height = 255,
-                          .container = "fraDates",
-                          .visible = visible,
-                          .fontBold = true});
-    };
-    ui::Design d = {
-        {"fraDates", ui::Frame, {.left = 120, .top = 60, .width = kSubWidth, .height = 1800}},
-        {"fraResultDate",
-         ui::Frame,
-         {.caption = "Date \\ Time Reported",
-          .left = 120,
-          .top = 150,
-          .width = 3480,
-          .height = 780,
-          .container = "fraDates",
-          .fontBold = true}},
-        picker("dtReportDate", "fraResultDate", 120, 330, ""),
-        picker("dtReportTime", "fraResultDate", 1710, 330, "time"),
-        label(32, "LRA Logbook Time", 3840, 240),
-        picker("dtLRADate", "fraDates", 3840, 510, "MM/dd/yyyy", enter),
-        picker("dtLRATime", "fraDates", 5370, 510, "time", enter),
-        label(30, "Sample Number", 120, 1050, shown),
-        {"txtAccNum",
-         ui::TextBox,
-         {.left = 120,
-          .top = 1320,
-          .width = 1800,
-          .height = kBoxHeight,
-          .container = "fraDates",
-          .visible = shown,
-          .maxLength = 15},
-         {.Validate = &W::txtAccNum_Validate, .KeyPress = enter.KeyPress}},
-        label(31, "Date Received", 2040, 1050, shown),
-        picker("dtSubmitted", "fraDates", 2040, 1320, "MM/dd/yyyy", enter, shown),
-        picker("dtSubmittedTime", "fraDates", 3570, 1320, "time", enter, shown),
-        label(9, skeleton.releasedCaption, 5220, 1050, shown),
-        picker("dtFinishedDate", "fraDates", 5220, 1320, "MM/dd/yyyy", enter, shown),
-        picker("dtFinishedTime", "fraDates", 6750, 1320, "time", {}, shown),
-    };
-    d.insert(d.end(), resultArea.begin(), resultArea.end());
-
-    auto button = [](const char* name, const char* caption, const char* container, int left, int top,
-                     const char* tip, void (core::SavingWindow::*click)()) {
-        return ui::Entry(name, ui::FlatButton,
-                         {.caption = caption,
-                          .left = left,
-                          .top = top,
-                          .width = 1920,
-                          .height = 615,
-                          .container = container,
-                          .toolTipText = tip,
-                          .fontBold = true},
-                         {.Click = click});
-    };
-    const ui::Design buttons = {
-        {"fraAll", ui::Frame, {.left = 8640, .top = 60, .width = 2160, .height = skeleton.height - 180}},
-        button("cmdSave", "&Save", "fraAll", 120, 240, "For Clerk", &core::SavingWindow::cmdSave_Click),
-        {"fraMedTech",
-         ui::Frame,
-         {.caption = "For Med Tech",
-          .left = 60,
-          .top = 1020,
-          .width = 2040,
-          .height = 1740,
-          .container = "fraAll",
-          .enabled = false,
-          .fontBold = true,
-          .foreColor = kWhite,
-          .backColor = kDarkBlue}},
-        button("cmdVerify", "&Verify && Save", "fraMedTech", 60, 300, "For Med Tech",
-               &core::SavingWindow::cmdVerify_Click),
-        button("cmdPrint", "Verify, Save && &Print ", "fraMedTech", 60, 1020, "For Med Tech",
-               &core::SavingWindow::cmdPrint_Click),
-        {"cmdExam",
-         1,
-         ui::FlatButton,
-         {.caption = "E&xit",
-          .left = 120,
-          .top = 3000,
-          .width = 1920,
-          .height = 615,
-          .container = "fraAll",
-          .cancel = true,
-          .causesValidation = false,
-          .fontBold = true},
-         {.Click = &W::cmdExam_Click}},
-    };
-    d.insert(d.end(), buttons.begin(), buttons.end());
-    return d;
-}
-
-}  // namespace
-
-FixedFieldWindow::FixedFieldWindow(core::Session& session, QString name, const Skeleton& skeleton,
-                                   const ui::Design& resultArea)
-    : SavingWindow(session, std::move(name),
-                   {.width = kWindowWidth,
-                    .height = skeleton.height,
-                    .startUpPosition = 0,
-                    .borderStyle = 0,
-                    .controlBox = false,
-                    .keyPreview = true,
-                    .fontName = "Arial"},
-                   skeletonDesign(skeleton, resultArea)) {}
-
-const QStringList& FixedFieldWindow::sampleFields() {
-    static const QStringList fields = {"lblLabels(30)",  "lblLabels(31)", "lblLabels(9)",
-                                       "txtAccNum",      "dtSubmitted",   "dtSubmittedTime",
-                                       "dtFinishedDate", "dtFinishedTime"};
-    return fields;
-}
-
-void FixedFieldWindow::setPickersFromClock() {
-    const vb::Date today = vb::Today(), time = vb::TimeNow();
-    for (const char* name : {"dtReportDate", "dtLRADate", "dtSubmitted", "dtFinishedDate"})
-        control<controls::DTPickerControl>(name).picker()->setValue(today);
-    for (const char* name : {"dtReportTime", "dtLRATime", "dtSubmittedTime", "dtFinishedTime"})
-        control<controls::DTPickerControl>(name).picker()->setValue(time);
-}
-
-void FixedFieldWindow::Form_KeyDown(int& KeyCode, int Shift) {
-    core::Preview_KeyDown(session, KeyCode, Shift);
-}
-
-void FixedFieldWindow::Form_KeyPress(int& KeyAscii) { core::Preview_KeyPress(KeyAscii); }
-
-// Leaving the sample number empty is refused; a filled one moves on to the received date.
-void FixedFieldWindow::txtAccNum_Validate(bool& Cancel) { core::Check_SampleNumber(*this, Cancel); }
-
-void FixedFieldWindow::cmdExam_Click(int Index) {
-    (void)Index;
-    Unload();
-}
-
-void FixedFieldWindow::Form_Unload(int& Cancel) {
-    SavingWindow::Form_Unload(Cancel);
-    session.ConnSet.reset();
-}
-
-// ---------------------------------------------------------------------------------------------
-// frmNormalRange: the twelve layouts.
 
 namespace {
 
@@ -571,8 +395,7 @@ frmNormalRange::frmNormalRange(core::Session& session)
           resultArea()) {}
 
 void frmNormalRange::Form_Load() {
-    setPickersFromClock();
-    core::Apply_MT_Rights(*this);
+    loadFrame();
     const int layout = session.RequestInfo.intResult;
     for (const QString& name : sampleFields()) control(name).setVisible(layout == 0 || layout == 3);
     showLayout(layout);
