@@ -83,6 +83,10 @@ public:
     virtual void setAccessTarget(QWidget* next) { (void)next; }
     // A command button: pressed by Enter (and Space) while it has the focus.
     virtual bool isCommandButton() const { return false; }
+    // The widget that holds the controls a design table places in this one: the control itself
+    // for a frame or picture box (page -1), one of its pages for a tab control ("sstbMain(1)");
+    // nullptr where there is no such page.
+    virtual QWidget* containerWidget(int page) const { return page < 0 ? widget() : nullptr; }
 
     // Raise one of the design entry's events, inside the window's error boundary; a control
     // raises nothing while the window builds it.

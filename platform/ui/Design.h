@@ -51,7 +51,7 @@ struct Props {
     int top = 0;
     int width = 0;  // 0: the kind's own size
     int height = 0;
-    QString container{};  // the frame or picture box holding the control (declared earlier)
+    QString container{};  // the frame, picture box or tab page ("sstbMain(1)") holding it, declared earlier
     int tabIndex = -1;    // -1: the table's order
     bool visible = true;
     bool enabled = true;
@@ -62,8 +62,8 @@ struct Props {
     QString passwordChar{};
     int alignment = 0;    // 0 left, 1 right, 2 centre
     int style = 0;        // combo box: 0 drop-down combo, 2 drop-down list; button: 1 graphical
-    QStringList items{};  // list items of a combo box
-    int value = 0;        // check box 0/1/2, option button 1 when selected
+    QStringList items{};  // list items of a combo box, the tabs' captions of a tab control
+    int value = 0;        // check box 0/1/2, option button 1 when selected, the tab shown
     bool cancel = false;
     bool causesValidation = true;
     QString toolTipText{};
@@ -82,6 +82,8 @@ struct Props {
     int fixedRows = 0;
     int fixedCols = 0;
     QString tag{};
+    int tabsPerRow = 0;  // tab controls: 0 puts every tab in one row
+    int tabHeight = 0;   // tab controls, twips; 0: the kind's own
 };
 
 // A handler of one event of a control: a member function of the window, with or without the

@@ -122,9 +122,13 @@ Control& Form::add(const Entry& entry, int index) {
 
 QWidget* Form::containerFor(const Props& props) {
     if (props.container.isEmpty()) return this;
-    Control* holder = byName_.value(props.container);
-    if (!holder) vb::raise(730, QString("Control '%1' not found").arg(props.container));
-    return holder->widget();
+    if (Control* holder = byName_.value(props.container)) return holder->containerWidget(-1);
+    // "sstbMain(1)": page 1 of a tab control.
+    auto [name, page] = splitName(props.container);
+    Control* holder = page >= 0 ? byName_.value(name) : nullptr;
+    QWidget* widget = holder ? holder->containerWidget(page) : nullptr;
+    if (!widget) vb::raise(730, QString("Control '%1' not found").arg(props.container));
+    return widget;
 }
 
 void Form::applyTabOrder() {

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "platform/controls/SSTab.h"
 #include "platform/ui/Constants.h"
 #include "platform/vb/Error.h"
 
@@ -130,6 +131,19 @@ void User::press(ui::Control& control) {
         return;
     }
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, w->mapTo(&form, clickPoint(w)));
+    settle();
+}
+
+void User::pressTab(ui::Control& tabControl, int tab) {
+    auto* tabs = dynamic_cast<controls::SSTab*>(&tabControl);
+    QWindow* window = windowOf(tabControl.form());
+    if (!tabs || !window || !tabControl.widget()->isVisible() || tabs->tabRect(tab).isEmpty()) {
+        fail(QString("cannot press tab %1 of %2: it is not shown").arg(tab).arg(tabControl.fullName()));
+        return;
+    }
+    const QPoint centre = tabs->tabRect(tab).center() / ui::twipsPerPixel;
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      tabControl.widget()->mapTo(&tabControl.form(), centre));
     settle();
 }
 

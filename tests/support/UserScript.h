@@ -61,6 +61,8 @@ public:
     // What the user does. Each action goes through the window system as a real one would
     // (through the Validate guard, access keys and key preview), then lets pending events run.
     void press(ui::Control& control);  // a mouse click on it
+    // A mouse click on one tab of a tab control.
+    void pressTab(ui::Control& tabControl, int tab);
     // Gives the control the focus as the user would (a click into a text field, the guarded
     // focus move otherwise) and types the text at its end, one key at a time.
     void type(ui::Control& control, const QString& text);
