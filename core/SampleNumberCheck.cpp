@@ -7,10 +7,13 @@
 namespace core {
 
 void Check_SampleNumber(ui::Form& window, bool& Cancel, const QString& box, const QString& word) {
-    if (!vb::Trim(window.control<controls::TextBox>(box).Text()).isEmpty()) return;
-    ui::MsgBox(QStringLiteral("You have to fill-in the %1 first.").arg(word), ui::vbInformation,
-               QStringLiteral("Incomplete Data"));
-    Cancel = true;
+    if (vb::Trim(window.control<controls::TextBox>(box).Text()).isEmpty()) {
+        ui::MsgBox(QStringLiteral("You have to fill-in the %1 first.").arg(word), ui::vbInformation,
+                   QStringLiteral("Incomplete Data"));
+        Cancel = true;
+    } else if (window.hasControl(QStringLiteral("dtSubmitted")) && window.control("dtSubmitted").Visible()) {
+        window.control("dtSubmitted").SetFocus();
+    }
 }
 
 }  // namespace core

@@ -2,7 +2,9 @@
 // The sample-number check of the result windows with a sample-number box: leaving the box (Tab,
 // Enter, a click elsewhere; not the exit button, which does not validate) with nothing but blanks
 // in it shows "You have to fill-in the SAMPLE NUMBER first." (information icon, title
-// "Incomplete Data") and keeps the focus in the box. The box's Validate handler calls it.
+// "Incomplete Data") and keeps the focus in the box. Leaving a filled box sends the focus to the
+// received date, dtSubmitted, wherever the user sent it, when the window shows that picker. The
+// box's Validate handler calls it.
 //
 //   void frmX::txtAccNum_Validate(bool& Cancel) { core::Check_SampleNumber(*this, Cancel); }
 #include <QString>

@@ -351,7 +351,9 @@ bool Form::validateFocusMove(Control* target) {
     if (!current || current == target || !current->handles(&Events::Validate)) return true;
     bool cancel = false;
     current->raise(&Events::Validate, cancel);
-    return !cancel;
+    if (cancel) return false;
+    // A handler that moved the focus itself has decided where it goes: the user's move is dropped.
+    return ActiveControl() == current;
 }
 
 Control* Form::nextInTabOrder(QWidget* from, bool forward) const {

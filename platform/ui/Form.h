@@ -97,7 +97,7 @@ public:
 
     // The Validate guard: runs the focused control's Validate before the focus moves to
     // `target` (nullptr: a control outside this window, which never validates); false when
-    // the handler cancelled, so the move must not happen.
+    // the handler cancelled or moved the focus elsewhere itself, so the move must not happen.
     bool validateFocusMove(Control* target);
     // The control Tab (forward) or Backtab would move the focus to from `from`.
     Control* nextInTabOrder(QWidget* from, bool forward) const;

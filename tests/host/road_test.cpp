@@ -116,7 +116,10 @@ TEST_P(DemoRoad, TypedVerifiedSignedOffPrintedAndShownAgain) {
         User user;
         user.onShown(road.window, [&](ui::Form& w, User& u) {
             picture(w, name + "-window");
-            if (road.sampleNumber) u.type(w.control("txtAccNum"), "S-2405");
+            if (road.sampleNumber) {  // Enter takes the user on to the received date
+                u.type(w.control("txtAccNum"), "S-2405");
+                u.key(w.control("txtAccNum"), Qt::Key_Return);
+            }
             for (const auto& [field, keys] : road.typed) u.type(w.control(field), keys);
             picture(w, name + "-typed");
             u.press(w.control("cmdVerify"));

@@ -6,6 +6,7 @@
 #include "core/ConvertValue.h"
 #include "core/Loaders.h"
 #include "core/Reports.h"
+#include "core/SampleNumberCheck.h"
 #include "core/Save.h"
 #include "core/SaveDateTime.h"
 #include "core/Session.h"
@@ -588,15 +589,7 @@ void frmWithNormalValues::txtAccNum_KeyPress(int& KeyAscii) {
     KeyAscii = QChar(KeyAscii).toUpper().unicode();
 }
 
-void frmWithNormalValues::txtAccNum_Validate(bool& Cancel) {
-    if (control<controls::TextBox>("txtAccNum").Text().trimmed().isEmpty()) {
-        ui::MsgBox(QStringLiteral("You have to fill-in the SAMPLE NUMBER first."), ui::vbInformation,
-                   QStringLiteral("Incomplete Data"));
-        Cancel = true;
-    } else if (control("dtSubmitted").Visible()) {
-        control("dtSubmitted").SetFocus();
-    }
-}
+void frmWithNormalValues::txtAccNum_Validate(bool& Cancel) { core::Check_SampleNumber(*this, Cancel); }
 
 void frmWithNormalValues::dtPicker_KeyDown(int& KeyCode, int Shift) {
     (void)Shift;

@@ -62,6 +62,7 @@ TEST_P(NormalRangeLayouts, SavesTheLayoutsValuesSignsOffAndPrintsThem) {
             EXPECT_EQ(w.control("txtAccNum").Visible(), sampleNumber);
             if (sampleNumber) {
                 u.type(w.control("txtAccNum"), "S-1");
+                u.key(w.control("txtAccNum"), Qt::Key_Return);  // on to the received date
                 setPicker(w, "dtSubmitted", vb::Date::fromParts(2024, 1, 5));
                 setPicker(w, "dtSubmittedTime", vb::Date::fromParts(2024, 1, 5, 15, 20));
                 setPicker(w, "dtFinishedDate", vb::Date::fromParts(2024, 1, 6));
@@ -317,6 +318,24 @@ TEST_F(NormalRange, SampleNumberCheckKeepsTheFocusUntilFilled) {
     ASSERT_EQ(lab.user.messages().size(), 1u);
     EXPECT_EQ(lab.user.messages()[0].text, "You have to fill-in the SAMPLE NUMBER first.");
     EXPECT_EQ(lab.user.messages()[0].icon, ui::vbInformation);
+    EXPECT_THAT(saveSteps(), ElementsAre());
+}
+
+// Leaving a filled sample number hands the focus to the received date, wherever the user sent it:
+// a click into a result box or into another picker lands on dtSubmitted.
+TEST_F(NormalRange, FilledSampleNumberHandsTheFocusToTheReceivedDate) {
+    lab.seedRequest("R303").exam("H", "X");
+    lab.user.onShown("frmNormalRange", [](ui::Form& w, User& u) {
+        for (const char* away : {"txtResult(1)", "dtLRADate", "dtFinishedDate"}) {
+            u.type(w.control("txtAccNum"), "S");
+            u.press(w.control(away));
+            ASSERT_NE(w.ActiveControl(), nullptr);
+            EXPECT_EQ(w.ActiveControl()->Name(), "dtSubmitted") << "after a click into " << away;
+        }
+        u.press(w.control("cmdExam(1)"));
+    });
+    lab.host->call("Show_Pelloc", QString("R303"), int16_t(0));
+    EXPECT_TRUE(lab.user.messages().empty());
     EXPECT_THAT(saveSteps(), ElementsAre());
 }
 
