@@ -1,5 +1,6 @@
 #include "platform/controls/DTPicker.h"
 
+#include <QCalendarWidget>
 #include <QKeyEvent>
 
 #include "platform/controls/KeyCodes.h"
@@ -144,7 +145,41 @@ void DTPicker::applyFormat() {
     settingValue_ = false;
 }
 
+namespace {
+// Reports the calendar's showing and hiding.
+class CalendarWatcher : public QObject {
+public:
+    CalendarWatcher(DTPicker& picker, QObject* parent) : QObject(parent), picker_(picker) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show && picker_.DropDown) raiseEvent(&picker_, picker_.DropDown);
+        if (e->type() == QEvent::Hide && picker_.CloseUp) raiseEvent(&picker_, picker_.CloseUp);
+        return false;
+    }
+
+private:
+    DTPicker& picker_;
+};
+}  // namespace
+
+// The calendar is made when it first drops down; the watcher joins it just before.
+void DTPicker::watchCalendar() {
+    if (watchingCalendar_ || !calendarPopup()) return;
+    if (QCalendarWidget* calendar = calendarWidget()) {
+        QWidget* popup = calendar->window();
+        popup->installEventFilter(new CalendarWatcher(*this, popup));
+        watchingCalendar_ = true;
+    }
+}
+
+void DTPicker::mousePressEvent(QMouseEvent* event) {
+    watchCalendar();
+    QDateTimeEdit::mousePressEvent(event);
+}
+
 void DTPicker::keyPressEvent(QKeyEvent* event) {
+    watchCalendar();
     int keyCode = vbKeyCode(*event);
     if (keyCode != 0 && KeyDown) {
         const int shift = vbShift(event->modifiers());
@@ -194,6 +229,8 @@ DTPickerControl::DTPickerControl(QWidget* parent, const ui::Props& props)
     : Control(new DTPicker(parent, designFormat(props.format).first, designFormat(props.format).second)) {
     picker()->Change = [this] { raise(&ui::Events::Change); };
     picker()->Click = [this] { raise(&ui::Events::Click); };
+    picker()->DropDown = [this] { raise(&ui::Events::DropDown); };
+    picker()->CloseUp = [this] { raise(&ui::Events::CloseUp); };
 }
 
 void DTPickerControl::applyDesign(const ui::Props& props) {

@@ -51,24 +51,28 @@ public:
     // A format in the picker's syntax as the equivalent Qt display format.
     static QString toQtFormat(const QString& pickerFormat);
 
-    // Events; Change is raised when the user changes the value. Validate is raised by the
+    // Events; Change is raised when the user changes the value, DropDown when the calendar drops
+    // down (by the mouse or the keyboard) and CloseUp when it closes. Validate is raised by the
     // window before the focus leaves the picker.
-    std::function<void()> Change, Click;
+    std::function<void()> Change, Click, DropDown, CloseUp;
     std::function<void(int& KeyCode, int Shift)> KeyDown;
     std::function<void(int& KeyAscii)> KeyPress;
     std::function<void(bool& Cancel)> Validate;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void applyFormat();
+    void watchCalendar();
 
     DTPickerFormat format_ = dtpShortDate;
     QString customFormat_;
     bool upDown_ = false;
     bool settingValue_ = false;
+    bool watchingCalendar_ = false;
 };
 
 // The picker as a control of a window's design table. The design's format is "short date"

@@ -1,6 +1,7 @@
 #include "platform/controls/FlexGrid.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -54,6 +55,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QAbstractScrollArea(parent) {
     cells_.assign(2, QStringList(2, QString()));
     colWidths_.assign(2, -1);
     rowHeights_.assign(2, -1);
+    styles_.assign(2, {});
     alignments_.assign(2, flexAlignGeneral);
     updateScrollBars();
 }
@@ -64,6 +66,7 @@ void FlexGrid::setRows(int32_t rows) {
     if (rows <= fixedRows_) fail(flexErrInvalidRow);
     cells_.resize(rows, QStringList(cols_, QString()));
     rowHeights_.resize(rows, -1);
+    styles_.resize(rows);
     clampCurrent();
     updateScrollBars();
     viewport()->update();
@@ -76,6 +79,7 @@ void FlexGrid::setCols(int32_t cols) {
         while (row.size() < cols) row.append(QString());
     }
     cols_ = cols;
+    for (auto& row : styles_) row.erase(row.lower_bound(cols), row.end());
     colWidths_.resize(cols, -1);
     alignments_.resize(cols, flexAlignGeneral);
     clampCurrent();
@@ -242,8 +246,107 @@ void FlexGrid::setColAlignment(int32_t col, int16_t alignment) {
     viewport()->update();
 }
 
-Qt::Alignment FlexGrid::alignmentFor(int32_t col, const QString& text) const {
-    const int16_t code = alignments_[col];
+// ---- the cells' own looks ----
+
+const FlexGrid::CellStyle* FlexGrid::styleAt(int32_t row, int32_t col) const {
+    const auto& rowStyles = styles_[row];
+    const auto it = rowStyles.find(col);
+    return it == rowStyles.end() ? nullptr : &it->second;
+}
+
+FlexGrid::CellStyle& FlexGrid::currentStyle() {
+    viewport()->update();
+    return styles_[row_][col_];
+}
+
+QString FlexGrid::CellFontName() const {
+    const CellStyle* style = styleAt(row_, col_);
+    return style && !style->fontName.isEmpty() ? style->fontName : font().family();
+}
+void FlexGrid::setCellFontName(const QString& name) { currentStyle().fontName = name; }
+
+float FlexGrid::CellFontSize() const {
+    const CellStyle* style = styleAt(row_, col_);
+    if (style && style->fontSize > 0) return style->fontSize;
+    return static_cast<float>(font().pixelSize() > 0 ? font().pixelSize() * 72.0 / 96.0
+                                                     : font().pointSizeF());
+}
+void FlexGrid::setCellFontSize(float points) {
+    if (points <= 0) fail(vb::errInvalidPropertyValue);
+    currentStyle().fontSize = points;
+}
+
+bool FlexGrid::CellFontBold() const {
+    const CellStyle* style = styleAt(row_, col_);
+    return style && style->bold ? *style->bold : font().bold();
+}
+void FlexGrid::setCellFontBold(bool bold) { currentStyle().bold = bold; }
+
+uint32_t FlexGrid::CellForeColor() const {
+    const CellStyle* style = styleAt(row_, col_);
+    return style ? style->fore : 0;
+}
+void FlexGrid::setCellForeColor(uint32_t color) { currentStyle().fore = color; }
+
+uint32_t FlexGrid::CellBackColor() const {
+    const CellStyle* style = styleAt(row_, col_);
+    return style ? style->back : 0;
+}
+void FlexGrid::setCellBackColor(uint32_t color) { currentStyle().back = color; }
+
+int16_t FlexGrid::CellAlignment() const {
+    const CellStyle* style = styleAt(row_, col_);
+    return style && style->alignment >= 0 ? style->alignment : alignments_[col_];
+}
+void FlexGrid::setCellAlignment(int16_t alignment) {
+    if (alignment < flexAlignLeftTop || alignment > flexAlignGeneral) fail(vb::errInvalidPropertyValue);
+    currentStyle().alignment = alignment;
+}
+
+void FlexGrid::setBackColorFixed(uint32_t color) {
+    backColorFixed_ = color;
+    viewport()->update();
+}
+void FlexGrid::setForeColorFixed(uint32_t color) {
+    foreColorFixed_ = color;
+    viewport()->update();
+}
+
+namespace {
+QColor toQColor(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// The symbols "WINGDINGS" shows for the characters the windows write in it, as Unicode.
+const QHash<char16_t, char16_t>& wingdings() {
+    static const QHash<char16_t, char16_t> map = {
+        {0xFC, 0x2714},  // check mark
+        {0xFB, 0x2718},  // ballot x
+        {0xFE, 0x2611},  // box with a check mark
+        {0xFD, 0x2612},  // box with an x
+        {0x6C, 0x25CF},  // black circle
+        {0x6E, 0x25A0},  // black square
+        {0xA1, 0x25CB},  // white circle
+        {0xA8, 0x25FB},  // white square
+    };
+    return map;
+}
+}  // namespace
+
+bool isSymbolFont(const QString& fontName) {
+    return fontName.trimmed().compare(u"WINGDINGS", Qt::CaseInsensitive) == 0;
+}
+
+QString symbolFamily() { return QStringLiteral("DejaVu Sans"); }
+
+QString symbolText(const QString& fontName, const QString& text) {
+    if (!isSymbolFont(fontName)) return text;
+    QString out = text;
+    for (QChar& ch : out) ch = QChar(wingdings().value(ch.unicode(), ch.unicode()));
+    return out;
+}
+
+Qt::Alignment FlexGrid::alignmentFor(int32_t row, int32_t col, const QString& text) const {
+    const CellStyle* style = styleAt(row, col);
+    const int16_t code = style && style->alignment >= 0 ? style->alignment : alignments_[col];
     if (code == flexAlignGeneral)
         return Qt::AlignVCenter | (looksNumeric(text) ? Qt::AlignRight : Qt::AlignLeft);
     static constexpr Qt::AlignmentFlag horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
@@ -272,6 +375,28 @@ QRect FlexGrid::cellRect(int32_t row, int32_t col) const {
         for (int32_t r = row; r < topRow_; ++r) y -= rowPx(r);
     }
     return QRect(x, y, colPx(col), rowPx(row));
+}
+
+int32_t FlexGrid::RowPos(int32_t row) const {
+    checkRow(row, flexErrSubscript);
+    return cellRect(row, 0).top() * twipsPerPixel;
+}
+
+int32_t FlexGrid::ColPos(int32_t col) const {
+    checkCol(col, flexErrSubscript);
+    return cellRect(0, col).left() * twipsPerPixel;
+}
+
+bool FlexGrid::RowIsVisible(int32_t row) const {
+    checkRow(row, flexErrSubscript);
+    const QRect r = cellRect(row, 0);
+    return r.height() > 0 && r.bottom() >= 0 && r.top() < viewport()->height();
+}
+
+bool FlexGrid::ColIsVisible(int32_t col) const {
+    checkCol(col, flexErrSubscript);
+    const QRect r = cellRect(0, col);
+    return r.width() > 0 && r.right() >= 0 && r.left() < viewport()->width();
 }
 
 int32_t FlexGrid::CellLeft() const { return (cellRect(row_, col_).left() + frameWidth()) * twipsPerPixel; }
@@ -385,6 +510,7 @@ void FlexGrid::AddItem(const QString& item, std::optional<int32_t> index) {
     for (int32_t c = 0; c < cols_ && c < parts.size(); ++c) row[c] = parts[c];
     cells_.insert(cells_.begin() + at, row);
     rowHeights_.insert(rowHeights_.begin() + at, -1);
+    styles_.insert(styles_.begin() + at, {});
     updateScrollBars();
     viewport()->update();
 }
@@ -394,6 +520,7 @@ void FlexGrid::RemoveItem(int32_t index) {
     if (Rows() - 1 <= fixedRows_) fail(flexErrLastRow);
     cells_.erase(cells_.begin() + index);
     rowHeights_.erase(rowHeights_.begin() + index);
+    styles_.erase(styles_.begin() + index);
     clampCurrent();
     updateScrollBars();
     viewport()->update();
@@ -401,6 +528,7 @@ void FlexGrid::RemoveItem(int32_t index) {
 
 void FlexGrid::Clear() {
     for (auto& row : cells_) row.fill(QString());
+    for (auto& row : styles_) row.clear();
     viewport()->update();
 }
 
@@ -578,19 +706,38 @@ void FlexGrid::paintEvent(QPaintEvent*) {
         const bool fixed = r < fixedRows_ || c < fixedCols_;
         const bool current = r == row_ && c == col_;
         const bool selected = !fixed && !current && isSelected(r, c);
-        painter.fillRect(rect, fixed      ? pal.color(QPalette::Button)
-                               : selected ? pal.color(QPalette::Highlight)
-                                          : pal.color(QPalette::Base));
+        const CellStyle* style = styleAt(r, c);
+        QColor back = fixed ? (backColorFixed_ ? toQColor(backColorFixed_) : pal.color(QPalette::Button))
+                            : pal.color(QPalette::Base);
+        QColor fore = fixed ? (foreColorFixed_ ? toQColor(foreColorFixed_) : pal.color(QPalette::ButtonText))
+                            : pal.color(QPalette::Text);
+        if (style && style->back) back = toQColor(style->back);
+        if (style && style->fore) fore = toQColor(style->fore);
+        if (selected) {
+            back = pal.color(QPalette::Highlight);
+            fore = pal.color(QPalette::HighlightedText);
+        }
+        painter.fillRect(rect, back);
         painter.setPen(pal.color(QPalette::Mid));
         painter.drawLine(rect.topRight(), rect.bottomRight());
         painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-        painter.setPen(fixed      ? pal.color(QPalette::ButtonText)
-                       : selected ? pal.color(QPalette::HighlightedText)
-                                  : pal.color(QPalette::Text));
-        const QRect textRect = rect.adjusted(2, 0, -3, -1);
+        painter.setPen(fore);
         painter.save();
         painter.setClipRect(rect.adjusted(0, 0, -1, -1));
-        painter.drawText(textRect, alignmentFor(c, cells_[r][c]) | Qt::TextSingleLine, cells_[r][c]);
+        QString text = cells_[r][c];
+        if (style) {
+            QFont f = font();
+            if (!style->fontName.isEmpty()) f.setFamily(style->fontName);
+            if (style->fontSize > 0) f.setPixelSize(std::max(1, ui::fontPixels(style->fontSize)));
+            if (style->bold) f.setBold(*style->bold);
+            if (isSymbolFont(style->fontName)) {
+                f.setFamily(symbolFamily());
+                text = symbolText(style->fontName, text);
+            }
+            painter.setFont(f);
+        }
+        painter.drawText(rect.adjusted(2, 0, -3, -1), alignmentFor(r, c, cells_[r][c]) | Qt::TextSingleLine,
+                         text);
         painter.restore();
         if (current && hasFocus()) {
             painter.setPen(QPen(pal.color(QPalette::Text), 1, Qt::DotLine));

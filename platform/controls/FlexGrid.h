@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -94,11 +95,41 @@ public:
     int16_t ColAlignment(int32_t col) const;
     void setColAlignment(int32_t col, int16_t alignment);
 
+    // The look of the current cell: font, colours and alignment of its own. A colour of 0 and an
+    // alignment of -1 stand for the grid's own (so black is written 1, as the grid has it); a
+    // font size of 0 or an empty font name for the grid's font. Text in the font "WINGDINGS"
+    // keeps its characters and is drawn with the symbols they stand for there ("ü" as a check
+    // mark), from a packaged font (see symbolText).
+    QString CellFontName() const;
+    void setCellFontName(const QString& name);
+    float CellFontSize() const;
+    void setCellFontSize(float points);
+    bool CellFontBold() const;
+    void setCellFontBold(bool bold);
+    uint32_t CellForeColor() const;  // &H00BBGGRR
+    void setCellForeColor(uint32_t color);
+    uint32_t CellBackColor() const;
+    void setCellBackColor(uint32_t color);
+    int16_t CellAlignment() const;
+    void setCellAlignment(int16_t alignment);
+    // The colours of the fixed rows and columns (0: the window's button colours).
+    uint32_t BackColorFixed() const { return backColorFixed_; }
+    void setBackColorFixed(uint32_t color);
+    uint32_t ForeColorFixed() const { return foreColorFixed_; }
+    void setForeColorFixed(uint32_t color);
+
     // The current cell's rectangle in twips, relative to the grid's own top-left corner.
     int32_t CellLeft() const;
     int32_t CellTop() const;
     int32_t CellWidth() const;
     int32_t CellHeight() const;
+
+    // Where a row or column lies, in twips from the grid's top or left edge as it is scrolled
+    // now, and whether any of it is in view (a row of height 0 never is).
+    int32_t RowPos(int32_t row) const;
+    int32_t ColPos(int32_t col) const;
+    bool RowIsVisible(int32_t row) const;
+    bool ColIsVisible(int32_t col) const;
 
     // Scrolling: the first scrollable row and column shown.
     int32_t TopRow() const { return topRow_; }
@@ -106,8 +137,9 @@ public:
     int32_t LeftCol() const { return leftCol_; }
     void setLeftCol(int32_t col);
 
-    // Rows: AddItem adds one row (cells separated by tab characters, from column 0) at the end or
-    // before `index`; RemoveItem removes one; Clear empties every cell and keeps the shape.
+    // Rows: a row of height 0 is hidden. AddItem adds one row (cells separated by tab characters,
+    // from column 0) at the end or before `index`; RemoveItem removes one; Clear empties every
+    // cell and drops the cells' own looks, and keeps the shape.
     void AddItem(const QString& item, std::optional<int32_t> index = std::nullopt);
     void RemoveItem(int32_t index);
     void Clear();
@@ -145,8 +177,19 @@ private:
     int rowPx(int32_t row) const;
     QRect cellRect(int32_t row, int32_t col) const;  // in viewport pixels
     std::optional<std::pair<int32_t, int32_t>> cellAt(const QPoint& viewportPos) const;
-    Qt::Alignment alignmentFor(int32_t col, const QString& text) const;
+    Qt::Alignment alignmentFor(int32_t row, int32_t col, const QString& text) const;
     bool isSelected(int32_t row, int32_t col) const;
+
+    // A cell's own look; unset members are the grid's.
+    struct CellStyle {
+        QString fontName;
+        float fontSize = 0;
+        std::optional<bool> bold;
+        uint32_t fore = 0, back = 0;
+        int16_t alignment = -1;
+    };
+    const CellStyle* styleAt(int32_t row, int32_t col) const;
+    CellStyle& currentStyle();
 
     // A move of the current cell by the user, raising the grid's cell events in their order.
     void moveTo(int32_t row, int32_t col, bool extend);
@@ -158,7 +201,9 @@ private:
     void clampCurrent();
     void raise(const std::function<void()>& handler);
 
-    std::vector<QStringList> cells_;  // one list of Cols texts per row
+    std::vector<QStringList> cells_;                    // one list of Cols texts per row
+    std::vector<std::map<int32_t, CellStyle>> styles_;  // per row, by column: the cells' own looks
+    uint32_t backColorFixed_ = 0, foreColorFixed_ = 0;
     int32_t cols_ = 0;
     int32_t fixedRows_ = 1, fixedCols_ = 1;
     int32_t row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
@@ -171,6 +216,13 @@ private:
     bool dragging_ = false;
     bool doubleClicked_ = false;
 };
+
+// Text written in a symbol font as the packaged font draws it: for "WINGDINGS" the characters
+// it shows as symbols become those symbols' own characters ("ü" a check mark), for any other font
+// the text stays. The family to draw such text in is symbolFamily().
+QString symbolText(const QString& fontName, const QString& text);
+bool isSymbolFont(const QString& fontName);
+QString symbolFamily();
 
 // The grid as a control of a window's design table (design rows, columns and fixed ones).
 class FlexGridControl : public ui::Control {

@@ -1,9 +1,10 @@
 #pragma once
 // The frame: a captioned container; disabling it disables the controls inside it, while they
-// keep their own Enabled.
+// keep their own Enabled. The forms-package frame (MSForms.Frame) is the same control.
 #include <QGroupBox>
 
 #include "platform/controls/Control.h"
+#include "platform/controls/Kinds.h"
 
 namespace controls {
 
@@ -24,3 +25,7 @@ private:
 };
 
 }  // namespace controls
+
+namespace ui {
+inline constexpr Kind Forms2Frame{"MSForms.Frame", &controls::makeFrame};
+}  // namespace ui

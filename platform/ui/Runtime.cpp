@@ -64,6 +64,8 @@ int MsgBox(const QString& prompt, int buttons, const QString& title) {
 
 void Beep() { Interaction::current().beep(); }
 
+void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
 void SendKeys(const QString& keys) {
     const int tabs = keys.count("{TAB}", Qt::CaseInsensitive);
     for (int i = 0; i < tabs; ++i) QTimer::singleShot(0, qApp, &sendTab);

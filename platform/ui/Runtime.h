@@ -1,5 +1,6 @@
 #pragma once
-// The runtime's global statements and objects: MsgBox, Beep, SendKeys, GetSetting, App, Screen.
+// The runtime's global statements and objects: MsgBox, Beep, DoEvents, SendKeys, GetSetting, App,
+// Screen.
 #include <QString>
 
 #include "platform/ui/Constants.h"
@@ -10,6 +11,10 @@ namespace ui {
 // the box shows the application's name.
 int MsgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title = {});
 void Beep();
+
+// DoEvents: lets the events waiting in the queue run (input, paints, queued keys) and returns
+// when none is left, as long loops do to keep the window answering.
+void DoEvents();
 
 // SendKeys: only "{TAB}" is used. The Tab is queued and reaches the focused control after the
 // current handler returns, through key preview and the Validate guard like a typed one.

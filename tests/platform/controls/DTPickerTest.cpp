@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCalendarWidget>
 #include <QLocale>
 
 #include "input.h"
@@ -163,4 +164,22 @@ TEST(DTPicker, EnterReachesKeyDownAndKeyPressAndGoesNoFurther) {
     input::key(&picker, Qt::Key_Return);
     EXPECT_THAT(events, ElementsAre("KeyDown 13", "KeyPress 13"));
     EXPECT_FALSE(windowSawEnter);
+}
+
+TEST(DTPicker, DroppingTheCalendarDownRaisesDropDownAndClosingItCloseUp) {
+    DTPicker picker;
+    picker.resize(160, 24);
+    picker.show();
+    QStringList events;
+    picker.DropDown = [&] { events << "DropDown"; };
+    picker.CloseUp = [&] { events << "CloseUp"; };
+    input::mouse(&picker, QEvent::MouseButtonPress, QPoint(picker.width() - 6, picker.height() / 2));
+    ASSERT_NE(picker.calendarWidget(), nullptr);
+    EXPECT_TRUE(picker.calendarWidget()->isVisible());
+    picker.calendarWidget()->window()->close();
+    EXPECT_THAT(events, ElementsAre("DropDown", "CloseUp"));
+
+    input::mouse(&picker, QEvent::MouseButtonPress, QPoint(picker.width() - 6, picker.height() / 2));
+    EXPECT_THAT(events, ElementsAre("DropDown", "CloseUp", "DropDown"));  // every time it drops down
+    picker.calendarWidget()->window()->close();
 }

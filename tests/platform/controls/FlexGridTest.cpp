@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QStringList>
 
 #include "input.h"
@@ -330,4 +331,83 @@ TEST(FlexGrid, KeysScrollTheCurrentRowIntoView) {
     EXPECT_TRUE(g.events.contains("Scroll"));
     const int bottom = g.grid.CellTop() + g.grid.CellHeight();
     EXPECT_LE(bottom, (g.grid.viewport()->height() + g.grid.frameWidth()) * 15);
+}
+
+TEST(FlexGrid, EachCellKeepsItsOwnFontColoursAndAlignmentUntilCleared) {
+    Grid g;
+    FlexGrid& grid = g.grid;
+    grid.setRow(2);
+    grid.setCol(1);
+    EXPECT_EQ(grid.CellForeColor(), 0u);  // the grid's own
+    EXPECT_EQ(grid.CellAlignment(), controls::flexAlignGeneral);
+    grid.setCellFontName("WINGDINGS");
+    grid.setCellFontSize(12);
+    grid.setCellForeColor(255);
+    grid.setCellBackColor(0xC0E0FF);
+    grid.setCellFontBold(true);
+    grid.setCellAlignment(controls::flexAlignCenterTop);
+    grid.setCol(2);
+    EXPECT_EQ(grid.CellForeColor(), 0u) << "the neighbour keeps the grid's look";
+    EXPECT_NE(grid.CellFontName(), "WINGDINGS");
+    grid.setCol(1);
+    EXPECT_EQ(grid.CellFontName(), "WINGDINGS");
+    EXPECT_EQ(grid.CellFontSize(), 12.0f);
+    EXPECT_EQ(grid.CellForeColor(), 255u);
+    EXPECT_EQ(grid.CellBackColor(), 0xC0E0FFu);
+    EXPECT_TRUE(grid.CellFontBold());
+    EXPECT_EQ(grid.CellAlignment(), controls::flexAlignCenterTop);
+    EXPECT_EQ(errorOf([&] { grid.setCellAlignment(10); }), 380);
+
+    grid.RemoveItem(1);  // the looks move with their rows
+    grid.setRow(1);
+    EXPECT_EQ(grid.CellForeColor(), 255u);
+    grid.Clear();
+    EXPECT_EQ(grid.CellForeColor(), 0u);
+    EXPECT_NE(grid.CellFontName(), "WINGDINGS");
+}
+
+TEST(FlexGrid, AMarkInWingdingsKeepsItsTextAndIsDrawnAsACheckMark) {
+    EXPECT_EQ(controls::symbolText("WINGDINGS", QString(QChar(0xFC))), QString(QChar(0x2714)));
+    EXPECT_EQ(controls::symbolText("Wingdings", "a"), "a");  // a character without a symbol stays
+    EXPECT_EQ(controls::symbolText("Arial", QString(QChar(0xFC))), QString(QChar(0xFC)));
+
+    auto paintMark = [](bool mark) {
+        Grid g;
+        g.grid.setRow(1);
+        g.grid.setCol(1);
+        g.grid.setTextMatrix(1, 1, mark ? QString(QChar(0xFC)) : QString());
+        g.grid.setCellFontName("WINGDINGS");
+        g.grid.setCellFontSize(12);
+        g.grid.setCellForeColor(255);
+        g.grid.setRow(3);  // the mark cell is not the current one
+        return g.grid.grab().toImage();
+    };
+    const QImage marked = paintMark(true), empty = paintMark(false);
+    int red = 0;
+    for (int y = 0; y < marked.height(); ++y)
+        for (int x = 0; x < marked.width(); ++x) {
+            const QColor c = marked.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 80 && c.blue() < 80 && c != empty.pixelColor(x, y)) ++red;
+        }
+    EXPECT_GT(red, 15) << "a red glyph is drawn in the marked cell";
+}
+
+TEST(FlexGrid, ARowOfHeightZeroIsHiddenAndRowPositionsFollowTheScrolling) {
+    Grid g(30, 3);
+    FlexGrid& grid = g.grid;
+    grid.resize(600, 120);
+    const int32_t row = FlexGrid::defaultRowHeight;
+    EXPECT_EQ(grid.RowPos(0), 0);
+    EXPECT_EQ(grid.RowPos(3), 3 * row);
+    grid.setRowHeight(2, 0);
+    EXPECT_FALSE(grid.RowIsVisible(2));
+    EXPECT_EQ(grid.RowPos(3), 2 * row);
+    EXPECT_TRUE(grid.RowIsVisible(1));
+    EXPECT_FALSE(grid.RowIsVisible(21));
+    grid.setTopRow(20);
+    EXPECT_TRUE(grid.RowIsVisible(21));
+    EXPECT_FALSE(grid.RowIsVisible(5));
+    EXPECT_EQ(grid.RowPos(20), row);  // just below the fixed row
+    EXPECT_EQ(grid.ColPos(2), 2 * FlexGrid::defaultColWidth);
+    EXPECT_TRUE(grid.ColIsVisible(2));
 }

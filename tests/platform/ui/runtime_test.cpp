@@ -1,12 +1,14 @@
-// The runtime's global objects: the settings store, App.Path and Screen.
+// The runtime's global objects: the settings store, App.Path, Screen and DoEvents.
 #include "platform/ui/Runtime.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "support/QtPrinters.h"
 
@@ -79,4 +81,15 @@ TEST(Screen, SizeInTwipsFromThePrimaryScreenOrAsATestSetsIt) {
     EXPECT_EQ(ui::Screen::Height(), 11520);
     ui::Screen::setSize(0, 0);
     EXPECT_EQ(ui::Screen::Width() % 15, 0);
+}
+
+TEST(DoEvents, RunsWhatWaitsInTheQueueAndReturns) {
+    int ran = 0;
+    QTimer::singleShot(0, [&] { ++ran; });
+    QMetaObject::invokeMethod(
+        qApp, [&] { ++ran; }, Qt::QueuedConnection);
+    ui::DoEvents();
+    EXPECT_EQ(ran, 2);
+    ui::DoEvents();  // nothing left: returns at once
+    EXPECT_EQ(ran, 2);
 }
