@@ -511,6 +511,13 @@ Session::~Session() {
     for (auto& p : procedures_)
         for (sqlite3_stmt* st : p->statements) sqlite3_finalize(st);
     if (db_ && inTransaction()) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    // Keeps the planner's statistics as the tables grow: optimize analyzes again a table this
+    // connection searched once it has no statistics or has grown well past them. Sampled, so it
+    // stays quick on a large table, and it never waits for another connection's lock.
+    if (db_) {
+        sqlite3_busy_timeout(db_, 0);
+        sqlite3_exec(db_, "PRAGMA analysis_limit=1000; PRAGMA optimize", nullptr, nullptr, nullptr);
+    }
     closeHandle(db_);
     closeHandle(master_);
 }

@@ -180,6 +180,11 @@ ShellResult shell(const QString& folder, const QString& sqlText) {
     return result;
 }
 
+void updateStatistics(const QString& folder) {
+    Handle h{detail::openServer(folder)};
+    detail::execSql(h.db, QStringLiteral("ANALYZE"));
+}
+
 QString integrityCheck(const QString& folder) {
     Handle h{detail::openServer(folder)};
     return detail::integrityCheck(h.db);
@@ -210,6 +215,7 @@ int createFromSources(const QString& folder, const QString& source, bool demo) {
     const QStringList files = procs.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     for (const QString& f : files) addProcedure(folder, readSourceFile(procs.filePath(f)));
     if (demo) runSourceScripts(folder, dir, QStringLiteral("demo"));
+    updateStatistics(folder);
     return int(files.size());
 }
 

@@ -42,6 +42,11 @@ QString addProcedure(const QString& folder, const QString& sourceText);
 // likewise. Returns the number of procedures stored. A missing or unreadable file fails.
 int createFromSources(const QString& folder, const QString& source, bool demo);
 
+// Gathers the query planner's statistics (ANALYZE) for the four databases. A server made by
+// createFromSources has them; connections keep them current as the tables grow (PRAGMA optimize
+// when a connection closes). After a bulk load, run it again.
+void updateStatistics(const QString& folder);
+
 // The SQL shell of the server tool: runs SQLite statements on a connection to the server (LABORATORY
 // main, the others attached, the collation registered, no log-in) and returns the rows of the first
 // statement that returns rows as text (NULL as the empty text).

@@ -39,12 +39,13 @@ create table tbcolabvalues (
     FormType  text collate SQLSERVER not null default '',
     ValueType text collate SQLSERVER not null default ''
 );
+-- Kept in its key's order (a profile's members by code), whichever way a statement reads it.
 create table TbCoLabProfileExams (
     ProfileID text collate SQLSERVER not null,
     ExamID    text collate SQLSERVER not null,
     SortOrder integer not null default 0,
     primary key (ProfileID, ExamID)
-);
+) without rowid;
 create table tbUserLog (
     LogID        integer primary key,
     EmployeeCode text collate SQLSERVER not null default '',

@@ -56,7 +56,8 @@ create table tbLabRequest (
     Dialysis      bit not null default 0
 );
 create index ixLabRequestHospNum on tbLabRequest (HospNum);
-create index ixLabRequestRefNum on tbLabRequest (RefNum);
+-- A charge slip's requests by examination: the reagent items of a slip join on both.
+create index ixLabRequestRefNum on tbLabRequest (RefNum, ExamCode);
 create index ixLabRequestExamCode on tbLabRequest (ExamCode);
 
 -- The common header of a saved result.
