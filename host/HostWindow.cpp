@@ -7,18 +7,19 @@
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
+#include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
-#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
 #include <limits>
@@ -28,38 +29,11 @@
 namespace host {
 namespace {
 
-enum Column {
-    colRequest,
-    colRequested,
-    colPatient,
-    colHospNum,
-    colExam,
-    colSection,
-    colForm,
-    colValue,
-    colCount
-};
+constexpr int colRequest = RequestModel::colRequest, colPatient = RequestModel::colPatient,
+              colExam = RequestModel::colExam, colSection = RequestModel::colSection;
 
-const char* const columnTitles[colCount] = {"Request",     "Requested", "Patient", "Hosp. No.",
-                                            "Examination", "Section",   "Form",    "Value"};
-
-// The sort key of every cell is in SortRole, so dates sort by time and not by their text.
-constexpr int SortRole = Qt::UserRole + 1;
-
-QStandardItem* cell(const QString& text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* item = new QStandardItem;
-    item->setData(text, Qt::DisplayRole);
-    item->setData(text, SortRole);
-    item->setData(QVariant::fromValue(align), Qt::TextAlignmentRole);
-    item->setEditable(false);
-    return item;
-}
-
-QStandardItem* dateCell(const QDateTime& when) {
-    QStandardItem* item = cell(when.isValid() ? when.toString("M/d/yyyy h:mm AP") : QString());
-    item->setData(when, SortRole);
-    return item;
-}
+// Typing waits this long for the next key before the server is asked again.
+constexpr int FilterDelayMs = 250;
 
 // The OS user, who is also the server log-in the demo uses.
 QString osUserName() {
@@ -88,42 +62,43 @@ HostWindow::HostWindow(QString serverFolder, bool quiet, QWidget* parent)
     setCentralWidget(splitter);
     centralWidget()->setContentsMargins(6, 6, 6, 0);
     statusBar()->showMessage(QString("Server: %1").arg(server_));
-    resize(1380, 720);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        fitScreen(screen->availableGeometry().size() - QSize(0, 32));  // less the title bar
+    else
+        fitScreen(QSize(1280, 720));
+}
+
+void HostWindow::fitScreen(const QSize& available) {
+    resize(QSize(1240, 660).boundedTo(available).expandedTo(minimumSizeHint()));
 }
 
 HostWindow::~HostWindow() { pelloc_.release(); }
 
 QWidget* HostWindow::buildRequestPane() {
-    model_ = new QStandardItemModel(0, colCount, this);
-    for (int c = 0; c < colCount; ++c) model_->setHeaderData(c, Qt::Horizontal, columnTitles[c]);
-    proxy_ = new QSortFilterProxyModel(this);
-    proxy_->setSourceModel(model_);
-    proxy_->setFilterKeyColumn(-1);
-    proxy_->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    proxy_->setSortCaseSensitivity(Qt::CaseInsensitive);
-    proxy_->setSortRole(SortRole);
+    model_ = new RequestModel(this);
 
     filter_ = new QLineEdit;
     filter_->setObjectName("requestFilter");
     filter_->setPlaceholderText("Filter by request, patient, examination, section or code");
     filter_->setClearButtonEnabled(true);
-    connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        proxy_->setFilterFixedString(text);
-        if (selectedRequest().isEmpty() && proxy_->rowCount() > 0) table_->selectRow(0);
-        updateCount();
-        updateOpenButton();
-    });
+    filterDelay_ = new QTimer(this);
+    filterDelay_->setSingleShot(true);
+    filterDelay_->setInterval(FilterDelayMs);
+    connect(filterDelay_, &QTimer::timeout, this, &HostWindow::applyFilter);
+    connect(filter_, &QLineEdit::textChanged, filterDelay_, qOverload<>(&QTimer::start));
+    connect(filter_, &QLineEdit::returnPressed, this, &HostWindow::filterEntered);
 
     table_ = new QTableView;
-    table_->setModel(proxy_);
+    table_->setModel(model_);
+    table_->horizontalHeader()->setSortIndicator(colRequest, Qt::AscendingOrder);
     table_->setSortingEnabled(true);
-    table_->sortByColumn(colRequest, Qt::AscendingOrder);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setAlternatingRowColors(true);
     table_->setWordWrap(false);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->horizontalHeader()->setHighlightSections(false);
     table_->horizontalHeader()->setSectionResizeMode(colExam, QHeaderView::Stretch);
@@ -132,6 +107,11 @@ QWidget* HostWindow::buildRequestPane() {
     connect(table_, &QAbstractItemView::activated, this, [this] { openSelected(); });
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updateOpenButton(); });
+    // A new order or filter lists afresh: its first request is selected.
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        if (model_->rowCount() > 0) table_->selectRow(0);
+        updateOpenButton();
+    });
 
     count_ = new QLabel;
     auto* label = new QLabel("&Requests");
@@ -211,31 +191,42 @@ void HostWindow::start() {
 }
 
 void HostWindow::loadRequests() {
-    model_->removeRows(0, model_->rowCount());
     try {
-        const auto center = Qt::AlignCenter;
-        for (const Request& r : host::loadRequests(server_)) {
-            model_->appendRow({cell(r.requestNum), dateCell(r.requested), cell(r.patient), cell(r.hospNum),
-                               cell(r.examName), cell(r.section), cell(r.formType, center),
-                               cell(r.valueType, center)});
-            // Long names are elided in the column: the tip gives the whole name with its code.
-            model_->item(model_->rowCount() - 1, colExam)
-                ->setToolTip(QString("%1 (%2)").arg(r.examName, r.examCode));
-        }
+        model_->open(server_);
     } catch (const std::exception& e) {
         statusBar()->showMessage("Cannot read the requests: " + errorMessage(e).simplified());
         report("Requests", "The requests could not be read from " + server_ + ".\n\n" + errorMessage(e));
     }
-    // Fit the short columns to their contents and give the examination what is left.
+    // Fit the short columns to the first page and give the examination what is left.
+    table_->verticalHeader()->setResizeContentsPrecision(RequestModel::PageSize);
+    table_->horizontalHeader()->setResizeContentsPrecision(RequestModel::PageSize);
     table_->resizeColumnsToContents();
     table_->setColumnWidth(colPatient, qMin(table_->columnWidth(colPatient), 200));
-    table_->setColumnWidth(colSection, qMin(table_->columnWidth(colSection), 240));
+    table_->setColumnWidth(colSection, qMin(table_->columnWidth(colSection), 170));
     table_->horizontalHeader()->setSectionResizeMode(colExam, QHeaderView::Stretch);
-    if (proxy_->rowCount() > 0) {
+    if (model_->rowCount() > 0) {
         table_->selectRow(0);
-        statusBar()->showMessage(QString("%1 requests on %2").arg(model_->rowCount()).arg(server_));
+        statusBar()->showMessage(QString("%1 requests on %2").arg(model_->total()).arg(server_));
     }
     updateCount();
+}
+
+// The list under the filter's text, its first request selected.
+void HostWindow::applyFilter() {
+    filterDelay_->stop();
+    try {
+        model_->setFilter(filter_->text());
+    } catch (const std::exception& e) {
+        statusBar()->showMessage("Cannot read the requests: " + errorMessage(e).simplified());
+    }
+    updateCount();
+    updateOpenButton();
+}
+
+// Enter in the filter box: the list as typed, then the selected request (or the only one) opens.
+void HostWindow::filterEntered() {
+    applyFilter();
+    openSelected();
 }
 
 void HostWindow::createComponent() {
@@ -295,8 +286,8 @@ void HostWindow::closeEvent(QCloseEvent* event) {
 void HostWindow::updateOpenButton() { open_->setEnabled(!busy_ && !selectedRequest().isEmpty()); }
 
 void HostWindow::updateCount() {
-    const int shown = proxy_->rowCount();
-    const int total = model_->rowCount();
+    const int shown = model_->rowCount();
+    const int total = model_->total();
     count_->setText(shown == total ? QString("%1 requests").arg(total)
                                    : QString("%1 of %2 requests").arg(shown).arg(total));
 }

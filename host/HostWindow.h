@@ -2,19 +2,20 @@
 // The demo host's main window: the server's requests (sortable, filtered as one types), the user
 // and mode settings beside them, and Open, which hands the picked request to the component.
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 #include <exception>
 
 #include "host/Pelloc.h"
+#include "host/RequestModel.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSortFilterProxyModel;
 class QSpinBox;
-class QStandardItemModel;
 class QTableView;
+class QTimer;
 
 namespace host {
 
@@ -30,9 +31,12 @@ public:
     // Opens the request with this number, as the Open button does for the selected one.
     void openRequest(const QString& requestNum);
 
+    // Takes the designed size, or less where the screen's free area is smaller.
+    void fitScreen(const QSize& available);
+
     UserSettings userSettings() const;
     int16_t layoutIndex() const;
-    const QSortFilterProxyModel& requests() const { return *proxy_; }
+    const RequestModel& requests() const { return *model_; }
     bool componentReady() const { return pelloc_.created(); }
 
 protected:
@@ -44,6 +48,8 @@ private:
     void loadRequests();
     void createComponent();
     void openSelected();
+    void applyFilter();
+    void filterEntered();
     void updateOpenButton();
     void updateCount();
     void showComponentState(bool ready, const QString& detail);
@@ -56,9 +62,9 @@ private:
     bool busy_ = false;
     Pelloc pelloc_;
 
-    QStandardItemModel* model_ = nullptr;
-    QSortFilterProxyModel* proxy_ = nullptr;
+    RequestModel* model_ = nullptr;
     QLineEdit* filter_ = nullptr;
+    QTimer* filterDelay_ = nullptr;
     QTableView* table_ = nullptr;
     QLabel* count_ = nullptr;
     QLineEdit* employeeCode_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 
 namespace host {
@@ -15,21 +14,59 @@ QString connectionStringFor(const QString& serverFolder) {
 
 namespace {
 
-const char* const requestsSql =
-    "select r.RequestNum, r.RequestDate, r.HospNum, p.LastName, p.FirstName, p.MiddleName,"
-    " r.ExamCode, e.ExamName, s.LabSection, e.FormType, e.ValueType"
+// Every table a filter or an order may need. The ones a statement does not use are left out by
+// SQLite (each joins on its table's key), so the plain list walks the request number's index alone.
+const char* const joins =
     " from tbLabRequest r"
-    " join tbLabExam e on e.Code = r.ExamCode"
+    " left join tbLabExam e on e.Code = r.ExamCode"
     " left join Patient_Data..tbPatient p on p.HospNum = r.HospNum"
-    " left join tbLabSection s on s.SectionID = e.SectionID"
-    " order by r.RequestNum";
+    " left join tbLabSection s on s.SectionID = e.SectionID";
 
-QString patientName(const ado::Recordset& rs) {
+const char* const patientName =
+    "ifnull(p.LastName, '') || ', ' || ifnull(p.FirstName, '') || ' ' || ifnull(p.MiddleName, '')";
+
+// The columns the filter looks in, each matched with the same pattern.
+const QStringList& filtered() {
+    static const QStringList columns = {"r.RequestNum", "r.HospNum",    "r.ExamCode",
+                                        "e.ExamName",   "s.LabSection", patientName};
+    return columns;
+}
+
+QString orderColumns(RequestOrder order) {
+    switch (order) {
+        case RequestOrder::RequestNum:
+            return {};
+        case RequestOrder::Requested:
+            return "r.RequestDate";
+        case RequestOrder::Patient:
+            return "p.LastName, p.FirstName, p.MiddleName";
+        case RequestOrder::HospNum:
+            return "r.HospNum";
+        case RequestOrder::Exam:
+            return "e.ExamName";
+        case RequestOrder::Section:
+            return "s.LabSection";
+        case RequestOrder::FormType:
+            return "e.FormType";
+        case RequestOrder::ValueType:
+            return "e.ValueType";
+    }
+    return {};
+}
+
+QString likePattern(const QString& text) {
+    QString escaped;
+    for (const QChar c : text) {
+        if (c == '\\' || c == '%' || c == '_') escaped += '\\';
+        escaped += c;
+    }
+    return '%' + escaped + '%';
+}
+
+QString displayName(const ado::Recordset& rs) {
     const QString last = rs("LastName").toText();
-    const QString first = rs("FirstName").toText();
-    const QString middle = rs("MiddleName").toText();
     QStringList given;
-    for (const QString& part : {first, middle})
+    for (const QString& part : {rs("FirstName").toText(), rs("MiddleName").toText()})
         if (!part.trimmed().isEmpty()) given << part.trimmed();
     if (given.isEmpty()) return last;
     return last.isEmpty() ? given.join(' ') : last + ", " + given.join(' ');
@@ -42,22 +79,67 @@ QDateTime dateTime(const com::Variant& v) {
 
 }  // namespace
 
-std::vector<Request> loadRequests(const QString& serverFolder) {
-    ado::Connection cn;
-    cn.Open(connectionStringFor(serverFolder));
-    ado::Recordset rs;
-    rs.setCursorLocation(ado::adUseClient);
-    rs.Open(requestsSql, cn, ado::adOpenStatic, ado::adLockReadOnly);
+RequestList::RequestList(const QString& serverFolder) {
+    cn_.Open(connectionStringFor(serverFolder));
+    setOrder(RequestOrder::RequestNum, false);
+}
+
+void RequestList::setFilter(const QString& text) { filter_ = text.trimmed(); }
+
+void RequestList::setOrder(RequestOrder order, bool descending) {
+    const QString direction = descending ? " desc" : "";
+    QStringList terms;
+    for (const QString& c : orderColumns(order).split(", ", Qt::SkipEmptyParts)) terms << c + direction;
+    terms << "r.RequestNum" + direction;
+    orderBy_ = " order by " + terms.join(", ");
+}
+
+QString RequestList::where() const {
+    if (filter_.isEmpty()) return {};
+    QStringList terms;
+    for (const QString& c : filtered()) terms << c + " like ? escape '\\'";
+    return " where " + terms.join(" or ");
+}
+
+QList<com::Variant> RequestList::filterValues() const {
+    QList<com::Variant> values;
+    if (!filter_.isEmpty())
+        for (qsizetype i = 0; i < filtered().size(); ++i) values << com::Variant(likePattern(filter_));
+    return values;
+}
+
+int RequestList::count() {
+    ado::Recordset rs = cn_.Execute(QString("select count(*) as n") + joins + where(), filterValues());
+    return rs.Eof() ? 0 : int(rs("n").toLong());
+}
+
+// The page's requests are picked by their row ids first, so the rows skipped over are never joined.
+std::vector<Request> RequestList::page(int offset, int limit) {
+    QList<com::Variant> values = filterValues();
+    values << com::Variant(int32_t(limit)) << com::Variant(int32_t(offset));
+    const QString sql =
+        "select r.RequestNum, r.RequestDate, r.HospNum, p.LastName, p.FirstName, p.MiddleName, r.ExamCode,"
+        " e.ExamName, s.LabSection, e.FormType, e.ValueType"
+        " from (select r.rowid as id" +
+        QString(joins) + where() + orderBy_ +
+        " limit ? offset ?) k"
+        " join tbLabRequest r on r.rowid = k.id"
+        " left join tbLabExam e on e.Code = r.ExamCode"
+        " left join Patient_Data..tbPatient p on p.HospNum = r.HospNum"
+        " left join tbLabSection s on s.SectionID = e.SectionID" +
+        orderBy_;
+    ado::Recordset rs = cn_.Execute(sql, values);
     std::vector<Request> requests;
-    requests.reserve(rs.RecordCount());
-    for (; !rs.Eof(); rs.MoveNext()) {
+    for (; !rs.Eof(); rs.MoveNext())
         requests.push_back({rs("RequestNum").toText(), dateTime(rs("RequestDate")), rs("HospNum").toText(),
-                            patientName(rs), rs("ExamCode").toText(), rs("ExamName").toText(),
+                            displayName(rs), rs("ExamCode").toText(), rs("ExamName").toText(),
                             rs("LabSection").toText(), rs("FormType").toText(), rs("ValueType").toText()});
-    }
-    rs.Close();
-    cn.Close();
     return requests;
+}
+
+std::vector<Request> loadRequests(const QString& serverFolder) {
+    RequestList list(serverFolder);
+    return list.page(0, list.count());
 }
 
 }  // namespace host

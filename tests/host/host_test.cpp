@@ -7,11 +7,17 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QStatusBar>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -20,6 +26,7 @@
 #include "host/HostHome.h"
 #include "host/HostWindow.h"
 #include "host/RequestList.h"
+#include "host/RequestModel.h"
 #include "platform/ui/Runtime.h"
 #include "support/TestServer.h"
 #include "support/UserScript.h"
@@ -75,6 +82,84 @@ TEST(HostRequests, ListsEveryRequestWithPatientExaminationAndFormatCodes) {
     const auto last = std::find_if(requests.begin(), requests.end(),
                                    [](const host::Request& r) { return r.requestNum == "R-9999"; });
     EXPECT_EQ(last->requested, QDateTime(QDate(2024, 5, 7), QTime(9, 15)));
+}
+
+// The list is read a page at a time in the order asked for; every page agrees with the server's
+// own ordering, and the filter matches its text literally, whatever its case.
+TEST(HostRequests, PagesFollowTheOrderAndTheFilterTheServerApplies) {
+    testsupport::TestServer server(testsupport::TestServer::Data::Demo);
+    server.exec(
+        "with recursive n(i) as (select 1 union all select i + 1 from n where i < 250) "
+        "insert into tbLabRequest (RequestNum, HospNum, ExamCode, RefNum, RequestDate) "
+        "select printf('P-%04d', i), '000101', 'FBS', printf('CS-P%04d', i), "
+        "printf('2024-06-%02d 08:00:00', 1 + i % 28) from n");
+    server.exec(
+        "insert into tbLabRequest (RequestNum, HospNum, ExamCode, RefNum, RequestDate) "
+        "values ('P-50%', '000101', 'FBS', 'CS-X', '2024-06-01 08:00:00')");
+    host::RequestModel model;
+    model.open(server.folder());
+    const int total = server.value("select count(*) from tbLabRequest").toInt();
+    ASSERT_GT(total, 3 * host::RequestModel::PageSize);
+    EXPECT_EQ(model.rowCount(), total);
+    EXPECT_EQ(model.total(), total);
+
+    auto column = [&](int c) {
+        QStringList texts;
+        for (int r = 0; r < model.rowCount(); ++r) texts << model.index(r, c).data().toString();
+        return texts;
+    };
+    auto expected = [&](const QString& orderBy) {
+        QStringList texts;
+        testsupport::Db db(server.osConnectionString());
+        const testsupport::Rows rows = db.query(
+            "select r.RequestNum from tbLabRequest r left join tbLabExam e on e.Code = r.ExamCode "
+            "left join Patient_Data..tbPatient p on p.HospNum = r.HospNum " +
+            orderBy);
+        for (const com::Array& row : rows.rows) texts << row[0].toText();
+        return texts;
+    };
+    EXPECT_EQ(column(host::RequestModel::colRequest), expected("order by r.RequestNum"));
+    model.sort(host::RequestModel::colRequested, Qt::DescendingOrder);
+    EXPECT_EQ(column(host::RequestModel::colRequest),
+              expected("order by r.RequestDate desc, r.RequestNum desc"));
+    model.sort(host::RequestModel::colPatient, Qt::AscendingOrder);
+    EXPECT_EQ(column(host::RequestModel::colRequest),
+              expected("order by p.LastName, p.FirstName, p.MiddleName, r.RequestNum"));
+    model.sort(host::RequestModel::colExam, Qt::AscendingOrder);
+    EXPECT_EQ(column(host::RequestModel::colRequest), expected("order by e.ExamName, r.RequestNum"));
+
+    // What is typed, and the requests it must list.
+    struct Case {
+        const char* typed;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"p-0007", "r.RequestNum = 'P-0007'"},
+        {"P-50%", "r.RequestNum = 'P-50%'"},
+        {"%", "r.RequestNum = 'P-50%'"},
+        {"_", "0"},
+        {"fasting blood", "r.ExamCode = 'FBS'"},
+        {"santos, maria", "p.LastName = 'Santos' and p.FirstName = 'Maria'"},
+        {"  ", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        model.setFilter(c.typed);
+        const int listed = server
+                               .value(QString("select count(*) from tbLabRequest r left join "
+                                              "Patient_Data..tbPatient p on p.HospNum = r.HospNum where %1")
+                                          .arg(c.where))
+                               .toInt();
+        EXPECT_EQ(model.rowCount(), listed);
+        if (QString(c.where) != "0") {
+            EXPECT_GT(listed, 0);
+        }
+    }
+    model.setFilter("P-50%");
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.index(0, host::RequestModel::colRequest).data().toString(), "P-50%");
+    EXPECT_EQ(model.index(0, host::RequestModel::colExam).data(Qt::ToolTipRole).toString(),
+              "Fasting Blood Sugar (FBS)");
 }
 
 TEST(HostHome, LeavesIntegratedSecurityForTheServerAndNoPassword) {
@@ -184,6 +269,58 @@ TEST(HostWindow, OpensRequestsThroughTheRegisteredComponent) {
     EXPECT_EQ(shown->title, "Request R-0001");
     EXPECT_TRUE(shown->text.startsWith("Run-time error '-2147217900':\n\n")) << shown->text.toStdString();
     EXPECT_TRUE(window.componentReady());
+}
+
+// Enter in the filter box opens the request the list shows, as the Open button would.
+TEST(HostWindow, EnterInTheFilterOpensTheOnlyRequestListed) {
+    testsupport::TestServer server(testsupport::TestServer::Data::Demo);
+    QTemporaryDir home;
+    HomeGuard guard;
+    host::useHome(home.path());
+    host::writeConnectionSettings(server.folder());
+    host::registerComponents();
+    host::HostWindow window(server.folder(), true);
+    window.show();
+    window.start();
+    ASSERT_TRUE(window.componentReady());
+    auto* filter = window.findChild<QLineEdit*>("requestFilter");
+    ASSERT_TRUE(filter);
+    User user;
+    user.answer("Invalid Exam Format", ui::vbOK);
+    filter->setFocus();
+    QTest::keyClicks(filter, "r-0051");
+    QTest::keyClick(filter, Qt::Key_Return);
+    EXPECT_EQ(window.requests().rowCount(), 1);
+    ASSERT_EQ(user.messages().size(), 1u);
+    EXPECT_EQ(user.messages()[0].text, "Exam not yet formatted.");
+    EXPECT_EQ(window.statusBar()->currentMessage(), "Request R-0051 closed.");
+    EXPECT_TRUE(user.unexpected().empty());
+}
+
+// On a 1280 x 720 screen the window fits, with every control of its side pane inside it.
+TEST(HostWindow, FitsA1280By720Screen) {
+    testsupport::TestServer server(testsupport::TestServer::Data::Demo);
+    QTemporaryDir home;
+    HomeGuard guard;
+    host::useHome(home.path());
+    host::HostWindow window(server.folder(), true);
+    window.fitScreen(QSize(1280, 720 - 40));  // less a panel and the title bar
+    window.show();
+    window.start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_LE(window.width(), 1280);
+    EXPECT_LE(window.height(), 720 - 40);
+    EXPECT_LE(window.minimumSizeHint().width(), 1280);
+    EXPECT_LE(window.minimumSizeHint().height(), 720 - 40);
+    auto* open = window.findChild<QPushButton*>("openRequest");
+    ASSERT_TRUE(open);
+    const QRect inWindow(open->mapTo(&window, QPoint(0, 0)), open->size());
+    EXPECT_TRUE(window.rect().contains(inWindow)) << inWindow.x() << "," << inWindow.y();
+    auto* table = window.findChild<QTableView*>();
+    ASSERT_TRUE(table);
+    EXPECT_GE(table->viewport()->height(), 12 * table->verticalHeader()->defaultSectionSize());
+    if (!qEnvironmentVariableIsEmpty("QUILLET_SCREENSHOT_DIR"))
+        window.grab().save(QDir(qEnvironmentVariable("QUILLET_SCREENSHOT_DIR")).filePath("host-1280.png"));
 }
 
 }  // namespace

@@ -94,7 +94,9 @@ protected:
         auto* button = window->findChild<QPushButton*>("openRequest");
         ASSERT_TRUE(filter && index && button);
         filter->setText(request);
-        ASSERT_EQ(window->requests().rowCount(), 1);
+        // The list follows the filter once typing pauses.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->requests().rowCount() == 1; }))
+            << window->requests().rowCount() << " requests listed";
         index->setValue(layout);
         ASSERT_TRUE(button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
