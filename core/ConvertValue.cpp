@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/ProcedureCall.h"
+#include "core/Database.h"
+#include "core/FieldMap.h"
 #include "core/Session.h"
-#include "platform/ado/Command.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
@@ -15,15 +15,8 @@ namespace {
 
 // The examination's operator, or the empty text when it has no set-up row or a NULL one.
 QString examOperator(const QString& examCode) {
-    ado::Command cmd =
-        procedureCall(session().connection(), QStringLiteral("sp_LabLoadExamEntry"), {examCode});
-    ado::Recordset rs;
-    rs.setCursorLocation(ado::adUseClient);
-    rs.Open(cmd, ado::adOpenDynamic, ado::adLockReadOnly);
-    QString op;
-    if (rs.RecordCount() > 0) op = rs(QStringLiteral("Operator")).toText();  // NULL: the empty text
-    if (rs.State() == ado::adStateOpen) rs.Close();
-    return op;
+    const ado::Recordset rs = call(QStringLiteral("sp_LabLoadExamEntry"), {examCode});
+    return rs.RecordCount() > 0 ? fieldText(rs, "Operator") : QString();
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "core/Loaders.h"
 
-#include "core/ProcedureCall.h"
+#include "core/Database.h"
+#include "core/FieldMap.h"
 #include "core/Session.h"
-#include "platform/ado/Command.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Strings.h"
 
@@ -10,28 +10,9 @@ namespace core {
 
 namespace {
 
-// A stored procedure with text arguments, as a command on the shared connection.
-ado::Command procedure(const QString& name, const QStringList& arguments) {
-    return procedureCall(session().connection(), name, arguments);
-}
-
-// The loaders' habit: a fresh client-side, dynamic, read-only recordset for one query.
-ado::Recordset openQuery(const ado::Command& cmd) {
-    ado::Recordset rs;
-    rs.setCursorLocation(ado::adUseClient);
-    rs.Open(cmd, ado::adOpenDynamic, ado::adLockReadOnly);
-    return rs;
-}
-
-void closeIfOpen(ado::Recordset& rs) {
-    if (rs.State() == ado::adStateOpen) rs.Close();
-}
-
-// NULL gives the empty text in a text field and the initial value in a date field.
-QString text(const ado::Recordset& rs, const QString& column) { return rs(column).toText(); }
-vb::Date date(const ado::Recordset& rs, const QString& column) {
-    const com::Variant v = rs(column);
-    return v.isNull() ? vb::Date() : v.toDate();
+// NULL gives the empty text in a text field (fieldText) and the initial value in a date field.
+vb::Date date(const ado::Recordset& rs, const char* column) {
+    return fieldDate(rs, column).value_or(vb::Date());
 }
 
 }  // namespace
@@ -40,39 +21,38 @@ bool Get_PatientInformation(QString& RequestNum) {
     (void)RequestNum;  // the request being loaded is RequestInfo's
     Session& s = session();
     ado::Recordset rs =
-        openQuery(procedure("Lab_Get_PatientInformation", {vb::Trim(s.RequestInfo.RequestNum)}));
+        call(QStringLiteral("Lab_Get_PatientInformation"), {vb::Trim(s.RequestInfo.RequestNum)});
     bool found = false;
     if (rs.RecordCount() > 0) {
         RequestInfo& r = s.RequestInfo;
-        r.HospNum = text(rs, "HospNum");
-        r.IdNum = text(rs, "IdNum");
-        r.Sex = text(rs, "Sex");
-        r.RefNum = text(rs, "RefNum");
-        r.ExamName = text(rs, "ExamName");
-        r.SectionID = text(rs, "SectionID");
-        r.Code = text(rs, "Code");
-        r.FormType = text(rs, "FormType");
-        r.ValueType = text(rs, "ValueType");
-        r.Pathologist = text(rs, "Pathologist");
-        r.Specimen = text(rs, "Specimen");
-        r.Reader = text(rs, "Reader");
-        r.ReaderID = text(rs, "ReaderID");
-        r.Physician = text(rs, "Physician");
-        r.PhysicianID = text(rs, "PhysicianID");
-        r.Resident = text(rs, "Resident");
-        r.ResidentId = text(rs, "ResidentId");
-        r.Method = text(rs, "Method");
-        r.BloodType = text(rs, "BloodType");
-        r.ExamCode2 = text(rs, "Code");
+        r.HospNum = fieldText(rs, "HospNum");
+        r.IdNum = fieldText(rs, "IdNum");
+        r.Sex = fieldText(rs, "Sex");
+        r.RefNum = fieldText(rs, "RefNum");
+        r.ExamName = fieldText(rs, "ExamName");
+        r.SectionID = fieldText(rs, "SectionID");
+        r.Code = fieldText(rs, "Code");
+        r.FormType = fieldText(rs, "FormType");
+        r.ValueType = fieldText(rs, "ValueType");
+        r.Pathologist = fieldText(rs, "Pathologist");
+        r.Specimen = fieldText(rs, "Specimen");
+        r.Reader = fieldText(rs, "Reader");
+        r.ReaderID = fieldText(rs, "ReaderID");
+        r.Physician = fieldText(rs, "Physician");
+        r.PhysicianID = fieldText(rs, "PhysicianID");
+        r.Resident = fieldText(rs, "Resident");
+        r.ResidentId = fieldText(rs, "ResidentId");
+        r.Method = fieldText(rs, "Method");
+        r.BloodType = fieldText(rs, "BloodType");
+        r.ExamCode2 = fieldText(rs, "Code");
         found = true;
     }
-    closeIfOpen(rs);
     return found;
 }
 
 void Load_Result_Header() {
     Session& s = session();
-    ado::Recordset rs = openQuery(procedure("Lab_FormMaker_GetResult", {s.RequestInfo.RequestNum}));
+    ado::Recordset rs = call(QStringLiteral("Lab_FormMaker_GetResult"), {s.RequestInfo.RequestNum});
     if (rs.RecordCount() > 0) {
         ResultHeader& h = s.ResultHeader;
         h.lratime = date(rs, "lratime");
@@ -81,51 +61,34 @@ void Load_Result_Header() {
         // A NULL mode keeps the one the host set.
         if (const com::Variant mode = rs("EntryMode"); !mode.isNull())
             s.HostSettings.EntryMode = mode.toInteger();
-        h.Remarks = text(rs, "Remarks");
-        h.AccessionNum = text(rs, "AccessionNum");
-        h.Method = text(rs, "Method");
+        h.Remarks = fieldText(rs, "Remarks");
+        h.AccessionNum = fieldText(rs, "AccessionNum");
+        h.Method = fieldText(rs, "Method");
         h.DateFinished = date(rs, "DateFinished");
-        h.InstrumentID = text(rs, "InstrumentID");
+        h.InstrumentID = fieldText(rs, "InstrumentID");
     }
-    closeIfOpen(rs);
 }
 
 vb::Date Get_ServerDate() {
-    ado::Recordset rs;
-    rs.Open(QStringLiteral("SELECT getdate() as serverdate"), session().connection(), ado::adOpenDynamic,
-            ado::adLockReadOnly);
-    const vb::Date now = rs("serverdate").toDate();
-    closeIfOpen(rs);
-    return now;
+    return query(QStringLiteral("SELECT getdate() as serverdate"))("serverdate").toDate();
 }
 
 void Get_ReagentInfo(QString& examCode) {
     (void)examCode;  // the examination is RequestInfo's
     Session& s = session();
-    ado::Recordset rs = openQuery(procedure("lab_getReagentInfo", {s.RequestInfo.ExamCode2}));
+    ado::Recordset rs = call(QStringLiteral("lab_getReagentInfo"), {s.RequestInfo.ExamCode2});
     if (rs.RecordCount() > 0) {
-        s.ReagentInfo.ReagentCode = text(rs, "ReagentCode");
-        s.ReagentInfo.LocationID = text(rs, "LocationID");
-        s.ReagentInfo.ReagentCode2 = text(rs, "ReagentCode");
+        s.ReagentInfo.ReagentCode = fieldText(rs, "ReagentCode");
+        s.ReagentInfo.LocationID = fieldText(rs, "LocationID");
+        s.ReagentInfo.ReagentCode2 = fieldText(rs, "ReagentCode");
     }
-    closeIfOpen(rs);
 }
 
 bool Has_HemaInstrumentResult() {
-    ado::Command cmd;
-    cmd.setActiveConnection(session().connection());
-    cmd.setCommandText(QStringLiteral(
-        "select top 1 requestnum from Laboratory..tblabinstrumentdlHemaresult where requestnum = ?"));
-    cmd.setCommandType(ado::adCmdText);
-    const QString& requestNum = session().RequestInfo.RequestNum;
-    cmd.Parameters().Append(ado::Command::CreateParameter({}, ado::adVarChar, ado::adParamInput,
-                                                          std::max<long>(1, requestNum.size()), requestNum));
-    ado::Recordset rs;
-    rs.setCursorLocation(ado::adUseClient);
-    rs.Open(cmd, ado::adOpenStatic, ado::adLockReadOnly);
-    const bool found = rs.RecordCount() > 0;
-    closeIfOpen(rs);
-    return found;
+    return query(QStringLiteral("select top 1 requestnum from Laboratory..tblabinstrumentdlHemaresult where "
+                                "requestnum = ?"),
+                 {session().RequestInfo.RequestNum})
+               .RecordCount() > 0;
 }
 
 }  // namespace core

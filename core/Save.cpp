@@ -1,8 +1,8 @@
 #include "core/Save.h"
 
+#include "core/Database.h"
 #include "core/SaveDateTime.h"
 #include "core/Session.h"
-#include "platform/ado/Command.h"
 #include "platform/ado/Connection.h"
 #include "platform/controls/TextBox.h"
 #include "platform/ui/Constants.h"
@@ -64,11 +64,10 @@ bool Save::run(const std::function<void(Save&)>& steps) {
     window.setMousePointer(ui::vbHourglass);
     try {
         window.copyHeader(*this);
-        cn_.BeginTrans();
-        began_ = true;
+        // Rolled back as the error leaves this block, so the message below holds no write lock.
+        Transaction transaction(cn_);
         steps(*this);
-        cn_.CommitTrans();
-        began_ = false;
+        transaction.commit();
     } catch (const vb::Error& e) {
         fail(e.description());
         return false;
@@ -80,17 +79,8 @@ bool Save::run(const std::function<void(Save&)>& steps) {
     return true;
 }
 
-// The transaction ends before any message is shown, so no box holds the server's write lock.
 // The pointer stays the hourglass until the controller sets it back.
 void Save::fail(const QString& description) {
-    if (began_) {
-        began_ = false;
-        try {
-            cn_.RollbackTrans();
-        } catch (const std::exception&) {
-            // The first error is the one the user sees.
-        }
-    }
     switch (profile.failure) {
         case FailureMessage::Standard:
             ui::MsgBox(QStringLiteral("Data was not saved! Error: [") + description + QLatin1Char(']'),
@@ -156,10 +146,8 @@ void Save::deleteSummary() { call(statements::deleteSummary, {requestNum()}); }
 void Save::writeSummary(const QString& text) { call(statements::writeSummary, {requestNum(), text}); }
 
 bool Save::logbookCheck(const QString& requestNum) {
-    ado::Recordset rs = cn_.Execute(statements::logbookCheck, {com::Variant(requestNum)});
-    const bool found = rs.State() == ado::adStateOpen && rs.RecordCount() > 0;
-    if (rs.State() == ado::adStateOpen) rs.Close();
-    return found;
+    const ado::Recordset rs = query(cn_, statements::logbookCheck, {requestNum});
+    return rs.State() == ado::adStateOpen && rs.RecordCount() > 0;
 }
 
 void Save::sendLogbook(const QString& requestNum, const LogbookValues& values) {
@@ -215,12 +203,7 @@ LogbookValues Save::logbookValues() const {
 }
 
 ado::Recordset Save::call(const QString& procedure, const QList<com::Variant>& arguments) {
-    ado::Command cmd;
-    cmd.setActiveConnection(cn_);
-    cmd.setCommandText(procedure);
-    cmd.setCommandType(ado::adCmdStoredProc);
-    for (const com::Variant& value : arguments) cmd.Parameters().Add(value);
-    return cmd.Execute();
+    return core::call(cn_, procedure, arguments);
 }
 
 }  // namespace core

@@ -81,7 +81,7 @@ public:
     QString dateTime(DatePair pair) const;
     // The logbook values the window's profile names.
     LogbookValues logbookValues() const;
-    // Runs a stored procedure with its arguments as parameters, on the shared connection.
+    // core::call on the save's connection: a stored procedure with its arguments.
     ado::Recordset call(const QString& procedure, const QList<com::Variant>& arguments);
 
     SavingWindow& window;
@@ -95,7 +95,6 @@ private:
     void fail(const QString& description);
 
     ado::Connection& cn_;
-    bool began_ = false;
     bool verifyModeRan_ = false;
     int mode_ = 0;
 };

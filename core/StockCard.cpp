@@ -1,9 +1,7 @@
 #include "core/StockCard.h"
 
-#include "core/ProcedureCall.h"
+#include "core/Database.h"
 #include "core/Session.h"
-#include "platform/ado/Command.h"
-#include "platform/ado/Recordset.h"
 #include "platform/vb/Conversion.h"
 
 namespace core {
@@ -48,13 +46,9 @@ void Add_StockCard(QString& p1, QString& p2, QString& p3, QString& p4, QString& 
                              p10, p11, p12,       p13, p14,       text(p15), text(p16), p17,       p18,
                              p19, p20, p21,       p22, text(p23), text(p24), p25,       text(p26), p27,
                              p28, p29, text(p30), p31, p32,       p33};
-    ado::Command cmd =
-        procedureCall(session().connection(), QStringLiteral("Inventory.dbo.Drug_AddStockCard"),
-                      stockCardArguments(places));
-    ado::Recordset rs;
-    rs.setCursorLocation(ado::adUseServer);
-    rs.Open(cmd, ado::adOpenDynamic, ado::adLockOptimistic);
-    if (rs.State() == ado::adStateOpen) rs.Close();
+    QList<com::Variant> values;
+    for (const QString& v : stockCardArguments(places)) values << v;
+    call(QStringLiteral("Inventory.dbo.Drug_AddStockCard"), values);
 }
 
 }  // namespace core

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/ConnSettings.h"
+#include "core/Database.h"
 #include "core/DispatchTable.h"
 #include "core/Loaders.h"
 #include "core/Session.h"
@@ -29,9 +30,9 @@ void startRequest(Session& s) {
     s.HostSettings.EntryMode = s.hostEntryMode;
 }
 
-void readHospitalHeader(Session& s, ado::Recordset& rs) {
-    rs.Open(QStringLiteral("select * from Patient_Data..tbHospitalInfo"), s.connection(), ado::adOpenDynamic,
-            ado::adLockReadOnly);
+void readHospitalHeader(Session& s) {
+    const ado::Recordset rs =
+        query(s.connection(), QStringLiteral("select * from Patient_Data..tbHospitalInfo"));
     if (rs.Eof()) return;
     s.HospitalInfo.HospTitle = rs("Title").toText().toUpper();
     s.HospitalInfo.HospCompany = rs("Company").toText().toUpper();
@@ -165,8 +166,7 @@ void clsPelloc::Show_Pelloc(QString& RequestNum, int16_t& intResult, int16_t& To
     s.RequestInfo.RequestNum = RequestNum;
     s.RequestInfo.intResult = intResult;
 
-    ado::Recordset header;
-    readHospitalHeader(s, header);
+    readHospitalHeader(s);
     readReportLogon(s);
 
     if (!Get_PatientInformation(s.RequestInfo.RequestNum)) return;
@@ -179,7 +179,6 @@ void clsPelloc::Show_Pelloc(QString& RequestNum, int16_t& intResult, int16_t& To
         return;
     }
     showResultWindow(s, *row);
-    if (header.State() == ado::adStateOpen) header.Close();
 }
 
 void clsPelloc::setVerifyMode(bool& value) { session().HostSettings.VerifyMode = value; }

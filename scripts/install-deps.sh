@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the demo need, when missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev libsqlite3-dev libsqlitecpp-dev libkainjow-mustache-dev
+packages=(cmake ninja-build g++ qt6-base-dev libsqlite3-dev libkainjow-mustache-dev
           fonts-liberation2 fonts-dejavu-core googletest libgtest-dev libgmock-dev poppler-utils
           xvfb xauth libbenchmark-dev sqlite3 clang-format git)
 missing=()

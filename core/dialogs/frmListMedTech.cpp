@@ -1,5 +1,6 @@
 #include "core/dialogs/frmListMedTech.h"
 
+#include "core/Database.h"
 #include "core/Session.h"
 #include "platform/ado/Recordset.h"
 #include "platform/controls/CommandButton.h"
@@ -111,8 +112,7 @@ void frmListMedTech::Load_MedTechList(const QString& searchText) {
     const int widths[] = {200, 1200, 2200, 2200, 2200, 2000};
     for (int c = 0; c < 6; ++c) g.setColWidth(c, widths[c]);
 
-    ado::Recordset rs = session_.connection().Execute("LABORATORY..Lab_SearchMedTech",
-                                                      {com::Variant(searchText)}, ado::adCmdStoredProc);
+    ado::Recordset rs = call(session_.connection(), "LABORATORY..Lab_SearchMedTech", {searchText});
     if (rs.RecordCount() > 0) {
         // The rows go under the header, from column 1; column 0 stays a blank marker column.
         g.setRows(1 + rs.RecordCount());

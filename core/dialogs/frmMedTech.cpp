@@ -1,5 +1,6 @@
 #include "core/dialogs/frmMedTech.h"
 
+#include "core/Database.h"
 #include "core/Session.h"
 #include "core/dialogs/DialogDesign.h"
 #include "core/dialogs/frmListMedTech.h"
@@ -138,8 +139,7 @@ void frmMedTech::loadSignOff() {
     auto& cn = session_.connection();
     auto box = [this](const char* name) -> controls::TextBox& { return control<controls::TextBox>(name); };
 
-    ado::Recordset rs =
-        cn.Execute("LABORATORY..Lab_GetSelectedMedtech", {com::Variant(request())}, ado::adCmdStoredProc);
+    ado::Recordset rs = call(cn, "LABORATORY..Lab_GetSelectedMedtech", {request()});
     if (rs.RecordCount() > 0) {
         MedTechID_ = text(rs, "MedTechID");
         MedTechName_ = text(rs, "MedTech");
@@ -161,7 +161,7 @@ void frmMedTech::loadSignOff() {
     }
     rs.Close();
 
-    ado::Recordset patho = cn.Execute("Lab_GetDefaultPatho", {com::Variant(request())}, ado::adCmdStoredProc);
+    ado::Recordset patho = call(cn, "Lab_GetDefaultPatho", {request()});
     if (patho.RecordCount() > 0) {
         box("txtPathologist").setText(text(patho, "SECTIONHEAD"));
         PathologistID_ = text(patho, "Pathologist");
@@ -201,9 +201,10 @@ void frmMedTech::pickPathologist() {
     if (!pathologistPicker_.Picked()) return;  // closed: the box and the ID keep what they had
     PathologistID_ = vb::Trim(pathologistPicker_.ResultCode().toText());
 
-    ado::Recordset rs = session_.connection().Execute(
-        "SELECT FirstName, middlename, LastName FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ?",
-        {com::Variant(PathologistID_)});
+    ado::Recordset rs =
+        query(session_.connection(),
+              "SELECT FirstName, middlename, LastName FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ?",
+              {PathologistID_});
     if (rs.RecordCount() > 0) {
         box.setText(text(rs, "FirstName") + " " + vb::Left(vb::Trim(text(rs, "middlename")), 1) + ". " +
                     text(rs, "LastName") + ", M.D.");
@@ -266,21 +267,14 @@ bool frmMedTech::saveSignOff() {
     auto& cn = session_.connection();
     QString failure;
     try {
-        cn.BeginTrans();
-        cn.Execute("LABORATORY..Lab_UpdateMedTech",
-                   {com::Variant(request()), com::Variant(MedTechID_), com::Variant(PathologistID_),
-                    com::Variant(PerformCode_), com::Variant(Department_)},
-                   ado::adCmdStoredProc);
-        cn.CommitTrans();
+        Transaction t(cn);
+        call(cn, "LABORATORY..Lab_UpdateMedTech",
+             {request(), MedTechID_, PathologistID_, PerformCode_, Department_});
+        t.commit();
         return true;
     } catch (const std::exception& e) {
         const auto* error = dynamic_cast<const vb::Error*>(&e);
         failure = error ? error->description() : QString::fromLocal8Bit(e.what());
-    }
-    try {
-        cn.RollbackTrans();
-    } catch (const std::exception&) {
-        // The transaction never began or is already over; the first error is the one to show.
     }
     ui::MsgBox(failure, ui::vbCritical);
     return false;

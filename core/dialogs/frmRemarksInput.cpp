@@ -1,5 +1,6 @@
 #include "core/dialogs/frmRemarksInput.h"
 
+#include "core/Database.h"
 #include "core/Loaders.h"
 #include "core/SaveDateTime.h"
 #include "core/Session.h"
@@ -172,9 +173,8 @@ void frmRemarksInput::cmdMedTech_Click() { lookUpMedTech(); }
 void frmRemarksInput::lookUpMedTech() {
     auto& box = control<controls::TextBox>("txtMedTech");
     if (!box.Text().isEmpty()) {
-        ado::Recordset rs = session_.connection().Execute(
-            "sp_listsearchmedtech", {com::Variant(int32_t{0}), com::Variant(box.Text())},
-            ado::adCmdStoredProc);
+        ado::Recordset rs =
+            call(session_.connection(), "sp_listsearchmedtech", {com::Variant(int32_t{0}), box.Text()});
         const bool found = rs.RecordCount() > 0;
         if (found) {
             box.setText(rs("LastName").toText() + "," + rs("FirstName").toText() + " " +

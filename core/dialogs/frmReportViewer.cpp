@@ -2,10 +2,10 @@
 
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <optional>
 
-#include "core/ProcedureCall.h"
+#include "core/Database.h"
 #include "core/Session.h"
-#include "platform/ado/Command.h"
 #include "platform/ado/Recordset.h"
 #include "platform/controls/Control.h"
 #include "platform/controls/Kinds.h"
@@ -130,43 +130,27 @@ VerifyOutcome frmReportViewer::Verify_Results() {
     Session& s = session_;
     if (s.HostSettings.Clerk) return VerifyOutcome::ClerkUser;
     setMousePointer(ui::vbHourglass);
-    ado::Connection& cn = s.connection();
     VerifyOutcome outcome = VerifyOutcome::NotSaved;
-    QString failure;
-    bool began = false;
+    std::optional<QString> failure;
     try {
-        cn.BeginTrans();
-        began = true;
-        ado::Command find;
-        find.setActiveConnection(cn);
-        find.setCommandText(QStringLiteral("select * from laboratory..tblablogbook where requestnum = ?"));
-        find.setCommandType(ado::adCmdText);
-        find.Parameters().Add(com::Variant(s.RequestInfo.RequestNum));
-        ado::Recordset logbook;
-        logbook.setCursorLocation(ado::adUseServer);
-        logbook.Open(find, ado::adOpenDynamic, ado::adLockReadOnly);
+        // The transaction ends before anything is shown, so no message box holds the write lock.
+        Transaction t(s.connection());
+        const ado::Recordset logbook = query(
+            s.connection(), QStringLiteral("select * from laboratory..tblablogbook where requestnum = ?"),
+            {s.RequestInfo.RequestNum});
         if (!logbook.Eof()) {
-            procedureCall(cn, QStringLiteral("laboratory..LAB_Save_VerifyResults"),
-                          {s.RequestInfo.RequestNum, s.HostSettings.EmployeeCode})
-                .Execute();
+            call(s.connection(), QStringLiteral("laboratory..LAB_Save_VerifyResults"),
+                 {s.RequestInfo.RequestNum, s.HostSettings.EmployeeCode});
             outcome = VerifyOutcome::Verified;
         }
-        if (logbook.State() == ado::adStateOpen) logbook.Close();
-        cn.CommitTrans();
+        t.commit();
     } catch (const vb::Error& e) {
         failure = e.description();
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
     }
-    if (!failure.isNull()) {
-        // Roll back before anything is shown, so no message box holds the write lock.
-        if (began) {
-            try {
-                cn.RollbackTrans();
-            } catch (const vb::Error&) {
-            }
-        }
-        ui::MsgBox(QStringLiteral("Data was not saved! Error: [") + failure + QStringLiteral("]"),
+    if (failure) {
+        ui::MsgBox(QStringLiteral("Data was not saved! Error: [") + *failure + QStringLiteral("]"),
                    ui::vbCritical, kTitle);
         setMousePointer(ui::vbDefault);
         return VerifyOutcome::Failed;

@@ -1,5 +1,6 @@
 #include "core/dialogs/frmSearchInstrument.h"
 
+#include "core/Database.h"
 #include "core/Session.h"
 #include "core/dialogs/DialogDesign.h"
 #include "platform/ado/Recordset.h"
@@ -56,7 +57,7 @@ void frmSearchInstrument::Form_Load() {
 }
 
 void frmSearchInstrument::Load_Instruments() {
-    ado::Recordset rs = session_.connection().Execute("select * from LABORATORY.dbo.tbLabInstrumentName");
+    ado::Recordset rs = query(session_.connection(), "select * from LABORATORY.dbo.tbLabInstrumentName");
     if (rs.RecordCount() > 0) {
         grid(*this).bindRecordset(rs);
         Format_Instrument_Grid();

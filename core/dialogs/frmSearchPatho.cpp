@@ -1,5 +1,6 @@
 #include "core/dialogs/frmSearchPatho.h"
 
+#include "core/Database.h"
 #include "core/Session.h"
 #include "core/dialogs/DialogDesign.h"
 #include "platform/ado/Recordset.h"
@@ -60,9 +61,8 @@ void frmSearchPatho::Form_Load() {
 }
 
 void frmSearchPatho::Search_Doctors(const QString& searchText) {
-    const QList<com::Variant> args = {com::Variant(QString(pathologist_ ? "2" : "1")),
-                                      com::Variant(searchText)};
-    ado::Recordset rs = session_.connection().Execute("Lab_SearchDoctor", args, ado::adCmdStoredProc);
+    ado::Recordset rs =
+        call(session_.connection(), "Lab_SearchDoctor", {QString(pathologist_ ? "2" : "1"), searchText});
     if (rs.RecordCount() > 0) {
         grid(*this).bindRecordset(rs);
         Format_Patho_Grid();

@@ -354,3 +354,124 @@ create table tbLabResultANAPanel (
     Others      text collate SQLSERVER,
     LEPrep      text collate SQLSERVER
 );
+
+-- Results kept as numbered texts, read back by their ordinal or by name (urinalysis, fecalysis,
+-- body fluid, semen analysis, stool, stone, sperm count, Widal titres, acid-fast smear,
+-- coagulation timing, typhoid dot test, blood gas, crossmatching, antiphospholipid panel): one row
+-- per request, Result1 to Result53. A request's sample number, dates, method and remarks are its
+-- common header in tbLabResultHeader, which Load_Result_Header reads too.
+create table tbLabResultHcodes (
+    RequestNum text collate SQLSERVER not null primary key,
+    Result1 text collate SQLSERVER,
+    Result2 text collate SQLSERVER,
+    Result3 text collate SQLSERVER,
+    Result4 text collate SQLSERVER,
+    Result5 text collate SQLSERVER,
+    Result6 text collate SQLSERVER,
+    Result7 text collate SQLSERVER,
+    Result8 text collate SQLSERVER,
+    Result9 text collate SQLSERVER,
+    Result10 text collate SQLSERVER,
+    Result11 text collate SQLSERVER,
+    Result12 text collate SQLSERVER,
+    Result13 text collate SQLSERVER,
+    Result14 text collate SQLSERVER,
+    Result15 text collate SQLSERVER,
+    Result16 text collate SQLSERVER,
+    Result17 text collate SQLSERVER,
+    Result18 text collate SQLSERVER,
+    Result19 text collate SQLSERVER,
+    Result20 text collate SQLSERVER,
+    Result21 text collate SQLSERVER,
+    Result22 text collate SQLSERVER,
+    Result23 text collate SQLSERVER,
+    Result24 text collate SQLSERVER,
+    Result25 text collate SQLSERVER,
+    Result26 text collate SQLSERVER,
+    Result27 text collate SQLSERVER,
+    Result28 text collate SQLSERVER,
+    Result29 text collate SQLSERVER,
+    Result30 text collate SQLSERVER,
+    Result31 text collate SQLSERVER,
+    Result32 text collate SQLSERVER,
+    Result33 text collate SQLSERVER,
+    Result34 text collate SQLSERVER,
+    Result35 text collate SQLSERVER,
+    Result36 text collate SQLSERVER,
+    Result37 text collate SQLSERVER,
+    Result38 text collate SQLSERVER,
+    Result39 text collate SQLSERVER,
+    Result40 text collate SQLSERVER,
+    Result41 text collate SQLSERVER,
+    Result42 text collate SQLSERVER,
+    Result43 text collate SQLSERVER,
+    Result44 text collate SQLSERVER,
+    Result45 text collate SQLSERVER,
+    Result46 text collate SQLSERVER,
+    Result47 text collate SQLSERVER,
+    Result48 text collate SQLSERVER,
+    Result49 text collate SQLSERVER,
+    Result50 text collate SQLSERVER,
+    Result51 text collate SQLSERVER,
+    Result52 text collate SQLSERVER,
+    Result53 text collate SQLSERVER
+);
+
+-- The saved row as Lab_GetResultHcodes returns it: the request number at ordinal 0, ResultN at
+-- ordinal N, then the header. A window's Lab_Save_* procedure writes its values by inserting one
+-- row into this view, naming the columns its window reads back; the trigger below puts them in place.
+create view vwLabResultHcodes as
+select r.RequestNum,
+       r.Result1, r.Result2, r.Result3, r.Result4, r.Result5, r.Result6, r.Result7, r.Result8,
+       r.Result9, r.Result10, r.Result11, r.Result12, r.Result13, r.Result14, r.Result15,
+       r.Result16, r.Result17, r.Result18, r.Result19, r.Result20, r.Result21, r.Result22,
+       r.Result23, r.Result24, r.Result25, r.Result26, r.Result27, r.Result28, r.Result29,
+       r.Result30, r.Result31, r.Result32, r.Result33, r.Result34, r.Result35, r.Result36,
+       r.Result37, r.Result38, r.Result39, r.Result40, r.Result41, r.Result42, r.Result43,
+       r.Result44, r.Result45, r.Result46, r.Result47, r.Result48, r.Result49, r.Result50,
+       r.Result51, r.Result52, r.Result53,
+       h.AccessionNum, h.samplesubmitted, h.lratime, h.ResultDate, h.DateFinished, h.Method, h.Remarks
+  from tbLabResultHcodes r
+  left join tbLabResultHeader h on h.RequestNum = r.RequestNum;
+
+-- A save replaces the request's result row whole (a column the save does not name is NULL) and
+-- updates the common header: a header column it does not name keeps its saved value, and
+-- ResultDate, unless given, is the time of the first save.
+create trigger trLabResultHcodesSave instead of insert on vwLabResultHcodes
+begin
+    insert into tbLabResultHeader (RequestNum, AccessionNum, samplesubmitted, lratime, ResultDate, DateFinished,
+                                   Method, Remarks)
+    values (new.RequestNum, new.AccessionNum, new.samplesubmitted, new.lratime,
+            coalesce(new.ResultDate, strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')), new.DateFinished,
+            new.Method, new.Remarks)
+    on conflict (RequestNum) do update
+       set AccessionNum = coalesce(new.AccessionNum, AccessionNum),
+           samplesubmitted = coalesce(new.samplesubmitted, samplesubmitted),
+           lratime = coalesce(new.lratime, lratime),
+           ResultDate = coalesce(new.ResultDate, ResultDate, excluded.ResultDate),
+           DateFinished = coalesce(new.DateFinished, DateFinished),
+           Method = coalesce(new.Method, Method),
+           Remarks = coalesce(new.Remarks, Remarks);
+    insert or replace into tbLabResultHcodes (RequestNum,
+                                              Result1, Result2, Result3, Result4, Result5, Result6,
+                                              Result7, Result8, Result9, Result10, Result11,
+                                              Result12, Result13, Result14, Result15, Result16,
+                                              Result17, Result18, Result19, Result20, Result21,
+                                              Result22, Result23, Result24, Result25, Result26,
+                                              Result27, Result28, Result29, Result30, Result31,
+                                              Result32, Result33, Result34, Result35, Result36,
+                                              Result37, Result38, Result39, Result40, Result41,
+                                              Result42, Result43, Result44, Result45, Result46,
+                                              Result47, Result48, Result49, Result50, Result51,
+                                              Result52, Result53)
+    values (new.RequestNum,
+            new.Result1, new.Result2, new.Result3, new.Result4, new.Result5, new.Result6,
+            new.Result7, new.Result8, new.Result9, new.Result10, new.Result11, new.Result12,
+            new.Result13, new.Result14, new.Result15, new.Result16, new.Result17, new.Result18,
+            new.Result19, new.Result20, new.Result21, new.Result22, new.Result23, new.Result24,
+            new.Result25, new.Result26, new.Result27, new.Result28, new.Result29, new.Result30,
+            new.Result31, new.Result32, new.Result33, new.Result34, new.Result35, new.Result36,
+            new.Result37, new.Result38, new.Result39, new.Result40, new.Result41, new.Result42,
+            new.Result43, new.Result44, new.Result45, new.Result46, new.Result47, new.Result48,
+            new.Result49, new.Result50, new.Result51, new.Result52, new.Result53);
+end;

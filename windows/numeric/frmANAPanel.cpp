@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/Database.h"
+#include "core/FieldMap.h"
 #include "core/Loaders.h"
 #include "core/Reports.h"
 #include "core/ResultKeys.h"
@@ -52,6 +54,16 @@ constexpr int kFrameWidth = 8400, kFrameHeight = 5400;
 constexpr int kLine = 330, kBoxHeight = 315, kSectionGap = 90;
 
 QString resultBox(int index) { return QStringLiteral("txtResult(%1)").arg(index); }
+
+// Each box shows its saved column, and the save sends the boxes in the same order.
+const core::FieldMap& savedFields() {
+    static const core::FieldMap map = [] {
+        core::FieldMap m;
+        for (size_t i = 0; i < kFields.size(); ++i) m.add({resultBox(int(i)), kFields[i].column});
+        return m;
+    }();
+    return map;
+}
 
 // Frame1: the sections of the left column (the first seven fields), those of the right column,
 // and the two wide boxes side by side at the bottom.
@@ -130,19 +142,14 @@ frmANAPanel::frmANAPanel(core::Session& session)
 
 void frmANAPanel::Fill_Results() {
     core::Load_Result_Header();
-    ado::Recordset rs = session.connection().Execute(QStringLiteral("LABORATORY..Lab_GetResultANAPanel"),
-                                                     {session.RequestInfo.RequestNum}, ado::adCmdStoredProc);
-    if (rs.RecordCount() > 0) {
-        for (size_t i = 0; i < kFields.size(); ++i)
-            control<controls::TextBox>(resultBox(int(i))).setText(rs(kFields[i].column).toText());
-    }
-    if (rs.State() == ado::adStateOpen) rs.Close();
+    const ado::Recordset rs =
+        core::call(QStringLiteral("LABORATORY..Lab_GetResultANAPanel"), {session.RequestInfo.RequestNum});
+    if (rs.RecordCount() > 0) savedFields().fill(*this, rs);
 }
 
 void frmANAPanel::sendOwnStatements(core::Save& save) {
     QList<com::Variant> values = {session.RequestInfo.RequestNum};
-    for (size_t i = 0; i < kFields.size(); ++i)
-        values << vb::Trim(control<controls::TextBox>(resultBox(int(i))).Text());
+    for (const com::Variant& v : savedFields().values(*this)) values << vb::Trim(v.toText());
     save.call(QStringLiteral("LAB_Save_ANAPanel"), values);
 }
 

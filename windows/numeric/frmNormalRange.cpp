@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/Database.h"
+#include "core/FieldMap.h"
 #include "core/Loaders.h"
 #include "core/Reports.h"
 #include "core/ResultKeys.h"
@@ -112,18 +114,6 @@ const char* fieldOf(const SavedColumn& c, int layout) {
     for (const auto& [l, control] : c.fields)
         if (l == layout) return control;
     return nullptr;
-}
-
-// The text of a result field: a text box, or one of the Coombs combo boxes.
-QString textOf(ui::Form& w, const QString& name) {
-    ui::Control& c = w.control(name);
-    if (auto* combo = dynamic_cast<controls::ComboBox*>(&c)) return combo->Text();
-    return static_cast<controls::TextBox&>(c).Text();
-}
-void setTextOf(ui::Form& w, const QString& name, const QString& text) {
-    ui::Control& c = w.control(name);
-    if (auto* combo = dynamic_cast<controls::ComboBox*>(&c)) return combo->setText(text);
-    static_cast<controls::TextBox&>(c).setText(text);
 }
 
 // The design of the result area, layout by layout.
@@ -408,8 +398,8 @@ void frmNormalRange::showLayout(int layout) {
 // A saved result brings its own layout; the header fields stay as the host's layout set them.
 void frmNormalRange::Fill_Results() {
     core::Load_Result_Header();
-    ado::Recordset rs = session.connection().Execute(QStringLiteral("LABORATORY..Lab_GetResultNormalRange"),
-                                                     {session.RequestInfo.RequestNum}, ado::adCmdStoredProc);
+    const ado::Recordset rs =
+        core::call(QStringLiteral("LABORATORY..Lab_GetResultNormalRange"), {session.RequestInfo.RequestNum});
     if (rs.RecordCount() > 0) {
         // A row saved without a layout reads as layout 0, as a NULL number reads as 0.
         const com::Variant formType = rs("FormType");
@@ -421,10 +411,9 @@ void frmNormalRange::Fill_Results() {
             // The patient value goes to the new layout's patient field; every other value to its
             // one field, whatever the layout.
             const char* field = isPatient(c) ? fieldOf(c, layout) : c.fields.front().second;
-            if (field) setTextOf(*this, field, rs(c.column).toText());
+            if (field) core::setControlText(*this, field, core::fieldText(rs, c.column));
         }
     }
-    if (rs.State() == ado::adStateOpen) rs.Close();
 }
 
 // A layout index the window has no frame for saves nothing, so no save is reported that stored
@@ -446,7 +435,7 @@ void frmNormalRange::sendOwnStatements(core::Save& save) {
         if (c.fields.empty()) {
             values << QString::number(layout);
         } else if (const char* field = fieldOf(c, layout)) {
-            values << vb::Trim(textOf(*this, field));
+            values << vb::Trim(core::controlText(*this, field));
         } else {
             values << QString();
         }

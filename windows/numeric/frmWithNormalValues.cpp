@@ -4,6 +4,8 @@
 
 #include "core/ConnSettings.h"
 #include "core/ConvertValue.h"
+#include "core/Database.h"
+#include "core/FieldMap.h"
 #include "core/Loaders.h"
 #include "core/Reports.h"
 #include "core/SampleNumberCheck.h"
@@ -13,7 +15,6 @@
 #include "core/StockCard.h"
 #include "core/WindowUtilities.h"
 #include "core/dialogs/frmSearchInstrument.h"
-#include "platform/ado/Command.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
@@ -101,41 +102,6 @@ ui::Props coloured(ui::Props p, std::optional<ui::Color> back, std::optional<ui:
     p.backColor = back;
     p.foreColor = fore;
     return p;
-}
-
-ado::Recordset openProc(const QString& name, const QList<com::Variant>& args,
-                        ado::CursorLocationEnum location = ado::adUseClient) {
-    ado::Command cmd;
-    cmd.setActiveConnection(core::session().connection());
-    cmd.setCommandText(name);
-    cmd.setCommandType(ado::adCmdStoredProc);
-    for (const com::Variant& a : args) cmd.Parameters().Add(a);
-    ado::Recordset rs;
-    rs.setCursorLocation(location);
-    rs.Open(cmd, ado::adOpenDynamic, ado::adLockReadOnly);
-    return rs;
-}
-
-ado::Recordset openQuery(const QString& sql, const QList<com::Variant>& args) {
-    ado::Command cmd;
-    cmd.setActiveConnection(core::session().connection());
-    cmd.setCommandText(sql);
-    cmd.setCommandType(ado::adCmdText);
-    for (const com::Variant& a : args) cmd.Parameters().Add(a);
-    ado::Recordset rs;
-    rs.setCursorLocation(ado::adUseClient);
-    rs.Open(cmd, ado::adOpenDynamic, ado::adLockReadOnly);
-    return rs;
-}
-
-void closeIfOpen(ado::Recordset& rs) {
-    if (rs.State() == ado::adStateOpen) rs.Close();
-}
-
-// A column read as text; NULL gives the empty text.
-QString orEmpty(const ado::Recordset& rs, const QString& column) {
-    const com::Variant v = rs(column);
-    return v.isNull() ? QString() : vb::CStr(v);
 }
 
 void doEvents() { QCoreApplication::processEvents(); }
@@ -433,24 +399,21 @@ void frmWithNormalValues::Setup_Result_Grid() {
 
 void frmWithNormalValues::Load_Result_Grid() {
     core::Load_Result_Header();
-    ado::Recordset saved = openProc(QStringLiteral("LABORATORY..Lab_FormMaker_GetResult_ReagentValues"),
-                                    {session.RequestInfo.RequestNum});
+    ado::Recordset saved = core::call(QStringLiteral("LABORATORY..Lab_FormMaker_GetResult_ReagentValues"),
+                                      {session.RequestInfo.RequestNum});
     if (saved.RecordCount() > 0) {
         fillRows(saved, RowSource::Saved);
-        closeIfOpen(saved);
         return;
     }
-    closeIfOpen(saved);
     // Instrument values only for a request without saved rows, so a save never overwrites them.
     if (!session.ResultHeader.InstrumentID.trimmed().isEmpty()) {
         Fill_Instrument_Values();
         return;
     }
     ado::Recordset defaults =
-        openProc(QStringLiteral("Lab_FormMaker_FillReagentValues"),
-                 {session.RequestInfo.RequestNum, QString::number(session.HostSettings.EntryMode)});
+        core::call(QStringLiteral("Lab_FormMaker_FillReagentValues"),
+                   {session.RequestInfo.RequestNum, QString::number(session.HostSettings.EntryMode)});
     if (defaults.RecordCount() > 0) fillRows(defaults, RowSource::Defaults);
-    closeIfOpen(defaults);
 }
 
 // The row loop: each row goes into the empty last row, which is then added again; the empty
@@ -458,12 +421,13 @@ void frmWithNormalValues::Load_Result_Grid() {
 void frmWithNormalValues::fillRows(ado::Recordset& rs, RowSource source) {
     grdEntry& g = grid();
     const bool saved = source == RowSource::Saved;
-    const auto text = [&](const char* column) { return orEmpty(rs, QString::fromLatin1(column)); };
+    const auto text = [&](const char* column) { return core::fieldText(rs, QString::fromLatin1(column)); };
     while (!rs.Eof()) {
         const int32_t r = g.Rows() - 1;
-        g.setTextMatrix(r, colRequestNum, orEmpty(rs, "RequestNum"));
-        g.setTextMatrix(r, colExamCode, orEmpty(rs, saved ? "Examcode" : "Code"));
-        g.setTextMatrix(r, colExamName, QStringLiteral("  ") + orEmpty(rs, saved ? "ExamName" : "Exam"));
+        g.setTextMatrix(r, colRequestNum, core::fieldText(rs, "RequestNum"));
+        g.setTextMatrix(r, colExamCode, core::fieldText(rs, saved ? "Examcode" : "Code"));
+        g.setTextMatrix(r, colExamName,
+                        QStringLiteral("  ") + core::fieldText(rs, saved ? "ExamName" : "Exam"));
         if (source == RowSource::Instrument) {
             g.setTextMatrix(r, colSIResult, {});
             g.setTextMatrix(r, colConvResult, {});
@@ -480,7 +444,7 @@ void frmWithNormalValues::fillRows(ado::Recordset& rs, RowSource source) {
         g.setTextMatrix(r, colConvMin, text("CMin"));
         g.setTextMatrix(r, colConvMax, text("CMax"));
         g.setTextMatrix(r, colFactor, text("Factor"));
-        g.setTextMatrix(r, colFType, orEmpty(rs, "FormType"));
+        g.setTextMatrix(r, colFType, core::fieldText(rs, "FormType"));
         if (source != RowSource::Instrument) {
             ExamRowCount_ = r;
             control<suite::combo2002>("xcboMethod").setText(session.ResultHeader.Method);
@@ -493,15 +457,13 @@ void frmWithNormalValues::fillRows(ado::Recordset& rs, RowSource source) {
 
 void frmWithNormalValues::Fill_Instrument_Values() {
     Setup_Result_Grid();
-    ado::Recordset rs = openProc(QStringLiteral("Lab_FormMaker_FillInstrumentValues"),
-                                 {session.RequestInfo.RequestNum, PickedInstrumentID_,
-                                  QString::number(session.HostSettings.EntryMode)});
+    ado::Recordset rs = core::call(QStringLiteral("Lab_FormMaker_FillInstrumentValues"),
+                                   {session.RequestInfo.RequestNum, PickedInstrumentID_,
+                                    QString::number(session.HostSettings.EntryMode)});
     if (rs.RecordCount() == 0) {
-        closeIfOpen(rs);
         return;
     }
     fillRows(rs, RowSource::Instrument);
-    closeIfOpen(rs);
     if (!PickedReagentCode_.trimmed().isEmpty()) {
         doEvents();
         for (int32_t r = 1; r < grid().Rows(); ++r)
@@ -511,19 +473,16 @@ void frmWithNormalValues::Fill_Instrument_Values() {
 }
 
 void frmWithNormalValues::Get_Use_Conventional(bool& useConventional) {
-    ado::Recordset rs = openQuery(
+    ado::Recordset rs = core::query(
         QStringLiteral("Select Isnull(UseConventional,'0') as UseConventional from Laboratory..tbLabSetUp"),
         {});
     useConventional =
         rs.RecordCount() > 0 && vb::CStr(rs(QStringLiteral("UseConventional"))) == QLatin1String("1");
-    closeIfOpen(rs);
 }
 
 void frmWithNormalValues::Query_Reagent_NValues() {
-    ado::Recordset rs =
-        openProc(QStringLiteral("Lab_BF_SearchReagentNValues"), {session.RequestInfo.Code}, ado::adUseServer);
+    ado::Recordset rs = core::call(QStringLiteral("Lab_BF_SearchReagentNValues"), {session.RequestInfo.Code});
     while (!rs.Eof()) rs.MoveNext();
-    closeIfOpen(rs);
 }
 
 void frmWithNormalValues::Load_Methods() {
@@ -797,15 +756,14 @@ void frmWithNormalValues::Search_Normal_Values(QString& searchText, QString& exa
 
 void frmWithNormalValues::Load_Reagent_Normal_Values(const QString& examCode, int row) {
     ado::Recordset rs =
-        openProc(QStringLiteral("Lab_BF_GetReagentNValues"), {examCode, PickedReagentCode_.trimmed()});
+        core::call(QStringLiteral("Lab_BF_GetReagentNValues"), {examCode, PickedReagentCode_.trimmed()});
     if (rs.RecordCount() > 0) {
         const bool male = session.RequestInfo.Sex.startsWith(QLatin1Char('M'));
-        const QString low = orEmpty(rs, male ? "Maleminvalue" : "feMaleminvalue");
-        const QString high = orEmpty(rs, male ? "MaleMaxVAlue" : "feMaleMaxVAlue");
+        const QString low = core::fieldText(rs, male ? "Maleminvalue" : "feMaleminvalue");
+        const QString high = core::fieldText(rs, male ? "MaleMaxVAlue" : "feMaleMaxVAlue");
         grid().setTextMatrix(row, colSINormal, low + QLatin1Char('-') + high);
-        grid().setTextMatrix(row, colSIUnit, orEmpty(rs, "SIUnit"));
+        grid().setTextMatrix(row, colSIUnit, core::fieldText(rs, "SIUnit"));
     }
-    closeIfOpen(rs);
 }
 
 void frmWithNormalValues::chkAge_Click() {
@@ -817,14 +775,13 @@ void frmWithNormalValues::chkAge_Click() {
 
 void frmWithNormalValues::Load_Age_Groups() {
     control("fraAge").setVisible(true);
-    ado::Recordset rs = openProc(QStringLiteral("Lab_BF_GetAgeNValues"),
-                                 {session.RequestInfo.Code, QString()}, ado::adUseServer);
+    ado::Recordset rs =
+        core::call(QStringLiteral("Lab_BF_GetAgeNValues"), {session.RequestInfo.Code, QString()});
     std::vector<QString> ages;
     while (!rs.Eof()) {
-        ages.push_back(orEmpty(rs, "Age"));
+        ages.push_back(core::fieldText(rs, "Age"));
         rs.MoveNext();
     }
-    closeIfOpen(rs);
     if (ages.empty()) return;
     auto& combo = control<controls::ComboBox>("cboAge");
     combo.Clear();
@@ -838,15 +795,14 @@ void frmWithNormalValues::cboAge_Click() {
 
 void frmWithNormalValues::Show_Age_Range(const QString& examCode, int row) {
     const QString position = QString::number(control<controls::ComboBox>("cboAge").ListIndex() + 1);
-    ado::Recordset rs = openProc(QStringLiteral("Lab_BF_GetAgeNValues"), {examCode, position});
+    ado::Recordset rs = core::call(QStringLiteral("Lab_BF_GetAgeNValues"), {examCode, position});
     if (rs.RecordCount() > 0) {
         const std::pair<int32_t, const char*> cells[] = {
             {colSINormal, "RangeValue"}, {colSIMin, "MinValue"},          {colSIMax, "MaxValue"},
             {colSIUnit, "Unit"},         {colConvNormal, "CRangeValue"},  {colConvMin, "CMinValue"},
             {colConvMax, "CMaxValue"},   {colConvUnit, "ConversionUnit"}, {colFactor, "ConversionFactor"}};
-        for (const auto& [column, name] : cells) grid().setTextMatrix(row, column, orEmpty(rs, name));
+        for (const auto& [column, name] : cells) grid().setTextMatrix(row, column, core::fieldText(rs, name));
     }
-    closeIfOpen(rs);
 }
 
 // ---- Saving, sign-off and printing ----------------------------------------------------------
@@ -919,9 +875,9 @@ void frmWithNormalValues::afterPress() {
     if (!committed_) return;
     committed_ = false;
     const core::RequestInfo& rq = session.RequestInfo;
-    openProc(QStringLiteral("BUILD_FILE..spBuild_LogUserUpdate"),
-             {session.HostSettings.EmployeeCode, QStringLiteral("LB"),
-              QStringLiteral("Saved Result. ") + rq.RefNum + QLatin1Char('-') + rq.RequestNum});
+    core::call(QStringLiteral("BUILD_FILE..spBuild_LogUserUpdate"),
+               {session.HostSettings.EmployeeCode, QStringLiteral("LB"),
+                QStringLiteral("Saved Result. ") + rq.RefNum + QLatin1Char('-') + rq.RequestNum});
 }
 
 void frmWithNormalValues::Print_Result() {
@@ -941,22 +897,20 @@ void frmWithNormalValues::Print_Result() {
 // ---- Previous results -----------------------------------------------------------------------
 
 void frmWithNormalValues::Load_Chargeslip_Exams() {
-    ado::Recordset rs = openQuery(previousExamsQuery, {session.RequestInfo.RefNum});
+    ado::Recordset rs = core::query(previousExamsQuery, {session.RequestInfo.RefNum});
     auto& exams = control<controls::ComboBox>("cboExams");
     if (rs.RecordCount() > 0) {
         while (!rs.Eof()) {
-            const QString formType = orEmpty(rs, "FormType");
-            QString item =
-                orEmpty(rs, "LabExamId") + QStringLiteral(" - ") + orEmpty(rs, "LabExam") + QLatin1Char(' ');
+            const QString formType = core::fieldText(rs, "FormType");
+            QString item = core::fieldText(rs, "LabExamId") + QStringLiteral(" - ") +
+                           core::fieldText(rs, "LabExam") + QLatin1Char(' ');
             item += formType == QLatin1String("P") ? QStringLiteral(" - P ") : QStringLiteral(" - *");
             exams.AddItem(item);
             rs.MoveNext();
         }
         PreviousExamsLoaded_ = true;
-        closeIfOpen(rs);
         return;
     }
-    closeIfOpen(rs);
     exams.setText(QStringLiteral(" "));
     ui::MsgBox(QStringLiteral("Sorry, no record(s) matched the procedure(s) in this Chargeslip. "),
                ui::vbOKOnly);
@@ -971,16 +925,15 @@ void frmWithNormalValues::cmdViewPrevious_Click() {
     }
     const QStringList pieces = text.split(QLatin1Char('-'));
     const QString code = pieces.value(0), kind = pieces.value(2);
-    ado::Recordset rs = openQuery(patientExamQuery, {session.RequestInfo.HospNum, code});
+    ado::Recordset rs = core::query(patientExamQuery, {session.RequestInfo.HospNum, code});
     if (rs.RecordCount() == 0) {
-        closeIfOpen(rs);
         ui::MsgBox(QStringLiteral("Sorry, no previous record(s) found."), ui::vbOKOnly);
         return;
     }
     const int count = rs.RecordCount();
     control<controls::Frame>("fraPrevious")
-        .setCaption(QStringLiteral("Previous results for: ") + orEmpty(rs, "LabExam") + QLatin1Char(' '));
-    closeIfOpen(rs);
+        .setCaption(QStringLiteral("Previous results for: ") + core::fieldText(rs, "LabExam") +
+                    QLatin1Char(' '));
     Fill_Previous_Results(code, kind, count);
     control("fraPrevious").setVisible(true);
     control("fraPrevious").widget()->raise();
@@ -993,10 +946,11 @@ void frmWithNormalValues::Fill_Previous_Results(const QString& code, const QStri
         return vb::Format(v, QStringLiteral("mm/dd/yyyy HH:mm AM/PM")) + QLatin1Char(' ');
     };
     const auto result = [](const ado::Recordset& rs) {
-        return orEmpty(rs, "strResult") + QLatin1Char(' ') + orEmpty(rs, "Unit") + QLatin1Char(' ');
+        return core::fieldText(rs, "strResult") + QLatin1Char(' ') + core::fieldText(rs, "Unit") +
+               QLatin1Char(' ');
     };
     if (kind != QLatin1String(" P ")) {
-        ado::Recordset rs = openQuery(previousSingleQuery, {hospNum, code});
+        ado::Recordset rs = core::query(previousSingleQuery, {hospNum, code});
         if (rs.RecordCount() > 0) {
             g.setRows(2);
             g.setCols(count + 10);
@@ -1008,16 +962,15 @@ void frmWithNormalValues::Fill_Previous_Results(const QString& code, const QStri
                 const com::Variant verified = rs(QStringLiteral("VerifyDate"));
                 g.setTextMatrix(0, c, stamp(verified.isNull() ? rs(QStringLiteral("ResultDate")) : verified));
                 g.setTextMatrix(1, c, result(rs));
-                g.setTextMatrix(1, 0, orEmpty(rs, "LabExam") + QLatin1Char(' '));
+                g.setTextMatrix(1, 0, core::fieldText(rs, "LabExam") + QLatin1Char(' '));
                 ++c;
                 rs.MoveNext();
             }
             g.setTextMatrix(0, 0, QStringLiteral("Exam Name"));
         }
-        closeIfOpen(rs);
         return;
     }
-    ado::Recordset members = openQuery(profileMembersQuery, {code});
+    ado::Recordset members = core::query(profileMembersQuery, {code});
     if (members.RecordCount() > 0) {
         g.setRows(members.RecordCount() + 1);
         g.setCols(count + 10);
@@ -1027,10 +980,10 @@ void frmWithNormalValues::Fill_Previous_Results(const QString& code, const QStri
         g.setFixedCols(2);
         int32_t r = 1;
         while (!members.Eof()) {
-            const QString member = orEmpty(members, "LabExamId");
-            g.setTextMatrix(r, 1, orEmpty(members, "LabExam") + QLatin1Char(' '));
+            const QString member = core::fieldText(members, "LabExamId");
+            g.setTextMatrix(r, 1, core::fieldText(members, "LabExam") + QLatin1Char(' '));
             g.setTextMatrix(r, 0, member + QLatin1Char(' '));
-            ado::Recordset rs = openQuery(previousMemberQuery, {hospNum, member, code});
+            ado::Recordset rs = core::query(previousMemberQuery, {hospNum, member, code});
             int32_t c = 2;
             while (!rs.Eof()) {
                 g.setColWidth(c, 2000);
@@ -1040,14 +993,12 @@ void frmWithNormalValues::Fill_Previous_Results(const QString& code, const QStri
                 ++c;
                 rs.MoveNext();
             }
-            closeIfOpen(rs);
             ++r;
             members.MoveNext();
         }
         g.setTextMatrix(0, 0, QStringLiteral("Code"));
         g.setTextMatrix(0, 1, QStringLiteral("Exam Name"));
     }
-    closeIfOpen(members);
 }
 
 void frmWithNormalValues::cmdHidePrevious_Click() {

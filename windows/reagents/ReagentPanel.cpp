@@ -1,10 +1,9 @@
 #include "windows/reagents/ReagentPanel.h"
 
-#include "core/ProcedureCall.h"
+#include "core/Database.h"
 #include "core/Save.h"
 #include "core/Session.h"
 #include "core/StockCard.h"
-#include "platform/ado/Command.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Kinds.h"
 #include "platform/ui/Runtime.h"
@@ -29,21 +28,6 @@ namespace {
 
 const QString kCheck = QStringLiteral("Lab_CheckReagents");
 const QString kRetrieve = QStringLiteral("LABORATORY..Lab_Inv_RetrieveReagent_PerExam");
-
-ado::Command procedure(const QString& name, const QStringList& arguments) {
-    return core::procedureCall(core::session().connection(), name, arguments);
-}
-
-ado::Recordset openClient(const ado::Command& cmd, ado::LockTypeEnum lock) {
-    ado::Recordset rs;
-    rs.setCursorLocation(ado::adUseClient);
-    rs.Open(cmd, ado::adOpenDynamic, lock);
-    return rs;
-}
-
-void closeIfOpen(ado::Recordset& rs) {
-    if (rs.State() == ado::adStateOpen) rs.Close();
-}
 
 // A grid cell's text for a column of the items query: NULL gives the empty cell.
 QString cellText(const com::Variant& v) { return v.isNull() ? QString() : vb::CStr(v); }
@@ -113,8 +97,7 @@ ui::Control& ReagentWindow::reagentLabel() {
 
 ado::Recordset ReagentWindow::chargedCheck() const {
     const core::RequestInfo& r = session.RequestInfo;
-    return openClient(procedure(kCheck, {r.RefNum, QStringLiteral("L") + r.RequestNum}),
-                      ado::adLockOptimistic);
+    return core::call(kCheck, {r.RefNum, QStringLiteral("L") + r.RequestNum});
 }
 
 ReagentWindow::ItemsQuery ReagentWindow::itemsQuery() const {
@@ -130,9 +113,8 @@ void ReagentWindow::Load_Reagents() {
         cboReagent().setVisible(true);
         reagentLabel().setVisible(true);
     } else {
-        ado::Recordset list = openClient(procedure(kRetrieve, {QStringLiteral("3"), session.RequestInfo.Code,
-                                                               QString(), session.ReagentInfo.ReagentCode2}),
-                                         ado::adLockReadOnly);
+        ado::Recordset list = core::call(kRetrieve, {QStringLiteral("3"), session.RequestInfo.Code, QString(),
+                                                     session.ReagentInfo.ReagentCode2});
         const int n = list.RecordCount();
         if (n > 0) {
             for (; !list.Eof(); list.MoveNext()) cboReagent().AddItem(vb::CStr(list("Reagent")));
@@ -140,26 +122,15 @@ void ReagentWindow::Load_Reagents() {
             cboReagent().setVisible(true);
             reagentLabel().setVisible(true);
         }
-        closeIfOpen(list);
     }
-    closeIfOpen(charged);
 }
 
 // The code of the reagent named by the combo's text. A name the master no longer has leaves the
 // panel empty instead of failing the caller: no chosen code and no items.
 void ReagentWindow::Select_Reagent() {
-    ado::Command cmd;
-    cmd.setActiveConnection(session.connection());
-    cmd.setCommandText(reagentCodeLookup);
-    cmd.setCommandType(ado::adCmdText);
-    const QString name = cboReagent().Text();
-    cmd.Parameters().Append(ado::Command::CreateParameter({}, ado::adVarChar, ado::adParamInput,
-                                                          std::max<long>(1, name.size()), name));
-    ado::Recordset rs;
-    rs.Open(cmd, ado::adOpenDynamic, ado::adLockReadOnly);
+    const ado::Recordset rs = core::query(reagentCodeLookup, {cboReagent().Text()});
     const bool found = rs.RecordCount() > 0 && !rs("ReagentCode").isNull();
     ChosenReagentCode = found ? rs("ReagentCode").toString() : QString();
-    closeIfOpen(rs);
     if (found) {
         Load_Reagent_Items();
     } else {
@@ -175,8 +146,7 @@ void ReagentWindow::blankItemRows() {
 
 void ReagentWindow::Load_Reagent_Items() {
     const ItemsQuery q = itemsQuery();
-    ado::Recordset rs = openClient(
-        procedure(kRetrieve, {q.mode, q.key, QString(), vb::Trim(ChosenReagentCode)}), ado::adLockReadOnly);
+    ado::Recordset rs = core::call(kRetrieve, {q.mode, q.key, QString(), vb::Trim(ChosenReagentCode)});
     const int n = rs.RecordCount();
     if (n == 0) {
         blankItemRows();
@@ -198,7 +168,6 @@ void ReagentWindow::Load_Reagent_Items() {
             grid.SetCellText(r, 7, cellText(rs(layout.lastColumn)));
         }
     }
-    closeIfOpen(rs);
 }
 
 void ReagentWindow::Init_Reagent_Grid() {
@@ -228,12 +197,10 @@ void ReagentWindow::Check_Charged_Reagent() {
     ado::Recordset rs = chargedCheck();
     if (rs.RecordCount() == 0) {
         cboReagent().setText(QString());
-        closeIfOpen(rs);
         return;
     }
     cboReagent().setText(rs(panel_.chargedColumn).toText());
     cboReagent().setEnabled(false);
-    closeIfOpen(rs);
     Select_Reagent();
 }
 
@@ -250,7 +217,6 @@ void ReagentWindow::Post_Reagent_Use(core::Save& save) {
     if (vb::Trim(save.session.ReagentInfo.ReagentCode).isEmpty()) return;
     ado::Recordset charged = chargedCheck();
     if (charged.RecordCount() > 0) {
-        closeIfOpen(charged);
         return;
     }
     const core::Session& s = save.session;
@@ -282,7 +248,6 @@ void ReagentWindow::Post_Reagent_Use(core::Save& save) {
                             frequency, employee2, from, to, patientType, units, tranType, tranCode, e18,
                             movement, e20, e21, issue, f23, f24, e25, f26, e27, e28, e29, f30, e31, e32, e33);
     }
-    closeIfOpen(charged);
 }
 
 }  // namespace reagents
