@@ -1,5 +1,6 @@
 #include "core/WindowFrame.h"
 
+#include "core/Database.h"
 #include "core/Loaders.h"
 #include "core/ResultKeys.h"
 #include "core/SampleNumberCheck.h"
@@ -238,11 +239,8 @@ void SavingWindow::Fill_NewResultDates() {
     const NewResultClock clock = profile().clock;
     if (clock == NewResultClock::ServerPerPickerInFill) return setPickers(true);
     if (clock != NewResultClock::ServerInFill && clock != NewResultClock::ServerAtLoadAndInFill) return;
-    ado::Recordset rs;
-    rs.Open(QStringLiteral("Select getdate() as DateToday"), session.connection(), ado::adOpenDynamic,
-            ado::adLockReadOnly);
-    const vb::Date today = rs("DateToday").toDate();
-    if (rs.State() == ado::adStateOpen) rs.Close();
+    const vb::Date today =
+        query(session.connection(), QStringLiteral("Select getdate() as DateToday"))("DateToday").toDate();
     setPickersFrom([today] { return today; });
 }
 

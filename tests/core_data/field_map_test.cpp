@@ -6,6 +6,7 @@
 #include "core/FieldMap.h"
 #include "core/Save.h"
 #include "core/SavingWindow.h"
+#include "core/WindowFrame.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/DTPicker.h"
 #include "platform/controls/Kinds.h"
@@ -137,18 +138,19 @@ public:
 
 private:
     static ui::Design design() {
+        namespace f = core::frame;
         ui::Design d = {
-            {"txtAccNum", ui::TextBox, {.left = 1320, .top = 120, .width = 1935}},
+            f::sampleNumber({.left = 1320, .top = 120, .width = 1935}),
             {"rtfComments", ui::RichTextBox, {.left = 120, .top = 3000, .width = 6000, .height = 900}},
+            f::medTechFrame({.left = 6300, .top = 3000, .width = 2000, .height = 900}),
         };
         for (int i = 0; i < 8; ++i)
             d.push_back({"txtResult", i, ui::TextBox, {.left = 120 + 1000 * i, .top = 2400, .width = 900}});
-        const char* pickers[] = {"dtSubmitted", "dtSubmittedTime", "dtLRADate",
-                                 "dtLRATime",   "dtFinishedDate",  "dtFinishedTime"};
         int top = 600;
-        for (const char* name : pickers) {
-            d.push_back({name, ui::DatePicker, {.left = 1320, .top = top, .width = 1500}});
-            top += 300;
+        for (core::DatePair pair :
+             {core::DatePair::Submitted, core::DatePair::LRA, core::DatePair::Finished}) {
+            f::add(d, f::pickerPair(pair, {.left = 1320, .top = top}));
+            top += 560;
         }
         return d;
     }
