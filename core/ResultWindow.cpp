@@ -1,8 +1,13 @@
 #include "core/ResultWindow.h"
 
+#include <cmath>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 
+#include "core/DispatchTable.h"
+#include "core/Session.h"
+#include "platform/ui/Runtime.h"
 #include "platform/vb/Error.h"
 
 namespace core {
@@ -44,6 +49,32 @@ std::shared_ptr<ResultWindow> WindowRegistry::create(const QString& name, Sessio
                   QStringLiteral("The result window %1 is not available in this build.").arg(name));
     }
     return (*it)(session);
+}
+
+namespace {
+
+bool sharedInstance(const QString& window) {
+    for (const DispatchRow& row : dispatchTable())
+        if (row.window == window && row.sharedInstance) return true;
+    return false;
+}
+
+std::shared_ptr<ResultWindow> instanceOf(Session& s, const QString& window) {
+    if (!sharedInstance(window)) return s.windows.create(window, s);
+    if (window != QLatin1String("frmTyphidot")) throw std::logic_error("no shared instance for this window");
+    if (!s.frmTyphidot) s.frmTyphidot = s.windows.create(window, s);
+    return s.frmTyphidot;
+}
+
+}  // namespace
+
+void Show_ResultWindow(Session& session, const QString& window) {
+    std::shared_ptr<ResultWindow> w = instanceOf(session, window);
+    w->setTop(2700);
+    const double left = (double(ui::Screen::Width()) - double(w->Width())) / 2.0;
+    w->setLeft(static_cast<int>(std::nearbyint(left)));
+    com::callByName(w, "Fill_Results");
+    w->Show(ui::vbModal);
 }
 
 }  // namespace core

@@ -50,4 +50,10 @@ private:
 // The one explicit list of the windows that join the dispatch (windows/WindowList.cpp).
 void registerWindows(WindowRegistry& registry);
 
+// Opens a result window as the dispatch does: a new instance of the window of this name (the
+// session's one frmTyphidot for that window), placed 2700 twips from the top (which loads it),
+// centred across the screen, filled through Fill_Results called by name, shown modally until it
+// unloads itself, and released after. The dispatch and the format chooser both open windows so.
+void Show_ResultWindow(Session& session, const QString& window);
+
 }  // namespace core

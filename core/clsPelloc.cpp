@@ -1,7 +1,5 @@
 #include "core/clsPelloc.h"
 
-#include <cmath>
-
 #include "core/ConnSettings.h"
 #include "core/Database.h"
 #include "core/DispatchTable.h"
@@ -43,25 +41,6 @@ void readReportLogon(Session& s) {
     s.ReportLogon.DbUser = ui::GetSetting(kSettingsApp, kSettingsSection, "User");
     s.ReportLogon.DbPassword = ui::GetSetting(kSettingsApp, kSettingsSection, "Password");
     s.ReportLogon.DbServer = ui::GetSetting(kSettingsApp, kSettingsSection, "Server");
-}
-
-std::shared_ptr<ResultWindow> windowFor(Session& s, const DispatchRow& row) {
-    if (!row.sharedInstance) return s.windows.create(row.window, s);
-    if (row.window != QLatin1String("frmTyphidot"))
-        throw std::logic_error("no shared instance for this window");
-    if (!s.frmTyphidot) s.frmTyphidot = s.windows.create(row.window, s);
-    return s.frmTyphidot;
-}
-
-// Places the window 2700 twips from the top (which loads it), centres it, fills it by name and
-// shows it modally until it unloads itself.
-void showResultWindow(Session& s, const DispatchRow& row) {
-    std::shared_ptr<ResultWindow> window = windowFor(s, row);
-    window->setTop(2700);
-    const double left = (double(ui::Screen::Width()) - double(window->Width())) / 2.0;
-    window->setLeft(static_cast<int>(std::nearbyint(left)));
-    com::callByName(window, "Fill_Results");
-    window->Show(ui::vbModal);
 }
 
 }  // namespace
@@ -178,7 +157,7 @@ void clsPelloc::Show_Pelloc(QString& RequestNum, int16_t& intResult, int16_t& To
                    QStringLiteral("Invalid Exam Format"));
         return;
     }
-    showResultWindow(s, *row);
+    Show_ResultWindow(s, row->window);
 }
 
 void clsPelloc::setVerifyMode(bool& value) { session().HostSettings.VerifyMode = value; }
