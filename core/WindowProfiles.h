@@ -51,7 +51,7 @@ enum class NewResultClock {
 };
 
 struct WindowProfile {
-    QString window;
+    QString window{};
     Family family = Family::A;
     ButtonFlags save{};                  // cmdSave
     ButtonFlags verify{true, false};     // cmdVerify

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <functional>
 
 #include "core/SavingWindow.h"
 #include "platform/vb/Error.h"
@@ -103,6 +104,89 @@ TEST(WindowProfiles, SampleNumberAndSeventhValueByWindow) {
         EXPECT_EQ(p.verify, (core::ButtonFlags{true, false})) << p.window.toStdString();
     }
     EXPECT_THROW(core::windowProfile("frmBethesda"), vb::Error);
+}
+
+}  // namespace
+
+namespace {
+
+// The frame's variants of every window against the window tables: keys, the sample-number
+// check, the picker checks, the clock of a new result and the clean-up on unload.
+TEST(WindowProfiles, FrameVariantsMatchTheWindowTables) {
+    using core::NewResultClock;
+    using core::SampleEnter;
+    struct Row {
+        const char* what;
+        std::function<bool(const WindowProfile&)> test;
+        QSet<QString> windows;
+    };
+    auto enter = [](SampleEnter e) { return [e](const WindowProfile& p) { return p.sampleEnter == e; }; };
+    auto clock = [](NewResultClock c) { return [c](const WindowProfile& p) { return p.clock == c; }; };
+    const Row rows[] = {
+        {"no apostrophe rule", [](const WindowProfile& p) { return !p.apostrophe; },
+         setOf({"frmMyFormat", "frmStone", "frmTB", "frmMicrobiology", "frmPapsmear", "frmPap_Smear"})},
+        {"no shared Ctrl+I", [](const WindowProfile& p) { return !p.ctrlI; },
+         setOf({"frmWithCutOff", "frmSpecificFormat", "frmMyFormat", "frmCS", "frmPap_Smear"})},
+        {"Enter runs the check only", enter(SampleEnter::Check),
+         setOf({"frmStool", "frmGramStain", "frmABG"})},
+        {"Enter runs the check, then Tab", enter(SampleEnter::CheckThenTab),
+         setOf({"frmAfb", "frmCrossmatching", "frmAPTT", "frmTyphidot"})},
+        {"Enter is the window's own or nothing", enter(SampleEnter::None),
+         setOf({"frmMyFormat", "frmTB", "frmMicrobiology", "frmCS", "frmHistopath", "frmPapsmear",
+                "frmPap_Smear"})},
+        {"no shared check", [](const WindowProfile& p) { return !p.sampleCheck; },
+         setOf({"frmMyFormat", "frmTB", "frmMicrobiology", "frmCS", "frmPapsmear", "frmPap_Smear"})},
+        {"ACCESSION NUMBER", [](const WindowProfile& p) { return p.sampleWord == "ACCESSION NUMBER"; },
+         setOf({"frmStool", "frmFecalysis", "frmABG"})},
+        {"HISTOPATH NUMBER", [](const WindowProfile& p) { return p.sampleWord == "HISTOPATH NUMBER"; },
+         setOf({"frmHistopath"})},
+        {"on to dtSubmittedTime", [](const WindowProfile& p) { return p.sampleFocus == "dtSubmittedTime"; },
+         setOf({"frmBodyFluid", "frmSpermCount", "frmStone", "frmSemenAnalysis", "frmUrinalysis",
+                "frmFecalysis", "frmAPAS", "frmHistopath"})},
+        {"picker checks", [](const WindowProfile& p) { return p.pickerChecks; },
+         setOf({"frmBodyFluid", "frmSpermCount", "frmUrinalysis", "frmFecalysis"})},
+        {"no rights at load", [](const WindowProfile& p) { return !p.rightsAtLoad; }, setOf({"frmMyFormat"})},
+        {"workstation clock at load", clock(NewResultClock::WorkstationAtLoad),
+         setOf(
+             {"frmFecalysis", "frmGramStain", "frmTB", "frmMicrobiology", "frmNormalRange", "frmANAPanel"})},
+        {"server clock at load", clock(NewResultClock::ServerAtLoad),
+         setOf({"frmBodyFluid", "frmSpermCount", "frmStone", "frmStool", "frmSemenAnalysis", "frmUrinalysis",
+                "frmCS"})},
+        {"server clock in Fill_Results", clock(NewResultClock::ServerInFill),
+         setOf({"frmAfb", "frmPapsmear", "frmPap_Smear", "frmCrossmatching", "frmAPTT", "frmTyphidot"})},
+        {"server clock at load and in Fill_Results", clock(NewResultClock::ServerAtLoadAndInFill),
+         setOf({"frmHistopath", "frmABG", "frmAPAS"})},
+        {"server clock per picker in Fill_Results", clock(NewResultClock::ServerPerPickerInFill),
+         setOf({"frmNVExams"})},
+        {"workstation clock unless saved", clock(NewResultClock::WorkstationUnlessSaved),
+         setOf({"frmWithCutOff"})},
+        {"ConnSet released on unload", [](const WindowProfile& p) { return p.releasesConnSet; },
+         setOf({"frmBodyFluid", "frmSpermCount", "frmStone", "frmStool", "frmSemenAnalysis", "frmUrinalysis",
+                "frmFecalysis", "frmGramStain", "frmAfb", "frmABG", "frmCrossmatching", "frmAPTT",
+                "frmTyphidot", "frmAPAS", "frmNormalRange", "frmANAPanel"})},
+        {"row counter reset on unload", [](const WindowProfile& p) { return p.resetsRowCounter; },
+         setOf({"frmBodyFluid", "frmSpermCount", "frmStone", "frmSemenAnalysis", "frmUrinalysis",
+                "frmFecalysis"})},
+        {"own recordsets released on unload", [](const WindowProfile& p) { return p.releasesRecordsets; },
+         setOf(
+             {"frmBodyFluid", "frmSpermCount", "frmStone", "frmSemenAnalysis", "frmUrinalysis", "frmAPAS"})},
+        {"result summary rewritten", [](const WindowProfile& p) { return p.resultSummary; },
+         setOf({"frmSpermCount", "frmUrinalysis"})},
+        {"buttons do nothing", [](const WindowProfile& p) { return p.family == Family::None; },
+         setOf({"frmMyFormat"})},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        QSet<QString> got;
+        for (const WindowProfile& p : core::windowProfiles())
+            if (r.test(p)) got.insert(p.window);
+        EXPECT_EQ(got, r.windows) << QStringList(got.values()).join(", ").toStdString();
+    }
+    // The pickers whose Enter moves on, where a window's table names them.
+    EXPECT_EQ(core::windowProfile("frmFecalysis").enterPickers,
+              QStringList({"dtSubmitted", "dtSubmittedTime", "dtLRADate", "dtLRATime"}));
+    EXPECT_TRUE(core::windowProfile("frmStone").enterPickers.isEmpty());
+    EXPECT_EQ(core::windowProfile("frmSemenAnalysis").minuteTimes.size(), 5);
 }
 
 }  // namespace
