@@ -6,13 +6,14 @@
 
 namespace core {
 
-void Check_SampleNumber(ui::Form& window, bool& Cancel, const QString& box, const QString& word) {
+void Check_SampleNumber(ui::Form& window, bool& Cancel, const QString& box, const QString& word,
+                        const QString& next) {
     if (vb::Trim(window.control<controls::TextBox>(box).Text()).isEmpty()) {
         ui::MsgBox(QStringLiteral("You have to fill-in the %1 first.").arg(word), ui::vbInformation,
                    QStringLiteral("Incomplete Data"));
         Cancel = true;
-    } else if (window.hasControl(QStringLiteral("dtSubmitted")) && window.control("dtSubmitted").Visible()) {
-        window.control("dtSubmitted").SetFocus();
+    } else if (!next.isEmpty() && window.hasControl(next) && window.control(next).Visible()) {
+        window.control(next).SetFocus();
     }
 }
 

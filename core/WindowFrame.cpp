@@ -276,16 +276,10 @@ void SavingWindow::txtAccNum_KeyPress(int& KeyAscii) {
     ui::SendKeys(QStringLiteral("{TAB}"));
 }
 
-// A blank box is refused; a filled one gives the focus to the profile's picker when it shows. The
-// move that left the box then still goes where it was aimed (a click elsewhere lands there).
+// A blank box is refused; a filled one gives the focus to the profile's picker when it shows.
 void SavingWindow::txtAccNum_Validate(bool& Cancel) {
     const WindowProfile& p = profile();
-    if (!p.sampleCheck) return;
-    Check_SampleNumber(*this, Cancel, p.sampleNumber, p.sampleWord);
-    if (Cancel || p.sampleFocus.isEmpty() || !hasControl(p.sampleFocus)) return;
-    ui::Control& next = control(p.sampleFocus);
-    if (!next.Visible() || !next.widget()->isVisibleTo(this) || !next.widget()->isEnabled()) return;
-    next.SetFocus();
+    if (p.sampleCheck) Check_SampleNumber(*this, Cancel, p.sampleNumber, p.sampleWord, p.sampleFocus);
 }
 
 void SavingWindow::pickerEnter(const QString& picker, int& KeyCode) {

@@ -251,8 +251,11 @@ bool Form::routeKeyPress(QWidget* receiver, QKeyEvent* e) {
             Control* target = nextInTabOrder(ctrl->focusWidget(), forward);
             if (!target || target == ctrl) return false;
             if (!validateFocusMove(target)) return true;
-            // A Validate handler that gave the focus to another control has ended the Tab there.
-            return !ctrl->hasFocus();
+            if (ctrl->hasFocus()) return false;
+            // A Validate handler moved the focus: the Tab still goes to the control it was aimed
+            // at, chosen before the handler ran.
+            target->focusWidget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
         }
         case Qt::Key_Return:
         case Qt::Key_Enter:
