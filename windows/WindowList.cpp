@@ -1,6 +1,7 @@
 // The result windows of this build, one line per window: its name and how it is made. A window
 // of the dispatch table that is not listed here is reported as not available.
 #include "core/ResultWindow.h"
+#include "windows/bloodbank/frmAPTT.h"
 #include "windows/numeric/frmANAPanel.h"
 #include "windows/numeric/frmNormalRange.h"
 #include "windows/numeric/frmWithNormalValues.h"
@@ -18,6 +19,7 @@ void registerWindows(WindowRegistry& registry) {
     registry.add("frmNormalRange", make<numeric::frmNormalRange>());
     registry.add("frmANAPanel", make<numeric::frmANAPanel>());
     registry.add("frmWithNormalValues", make<numeric::frmWithNormalValues>());
+    registry.add("frmAPTT", make<bloodbank::frmAPTT>());
 }
 
 }  // namespace core

@@ -47,3 +47,7 @@ insert into TbCoLabProfileExams (ProfileID, ExamID, SortOrder) values
 update TbCoLabReagents set MachineCode = 'COBAS-C311' where ReagentCode in ('RG-GLU', 'RG-CREA');
 update TbCoLabReagents set MachineCode = 'CA-600' where ReagentCode in ('RG-APTT', 'RG-CACL');
 update TbCoLabReagents set MachineCode = 'URISYS-1100' where ReagentCode = 'RG-UA';
+
+-- The typhoid dot test's reagent (frmTyphidot).
+insert into TbCoLabReagents (ReagentCode, Reagent, MachineDescription) values
+    ('RG-TYPHI', 'Typhidot IgM/IgG Dot Kit', 'Typhidot IgM/IgG Dot Kit');

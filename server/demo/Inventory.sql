@@ -17,3 +17,8 @@ insert into tbItem (ItemCode, ItemName, Unit, Price, SupplierName) values
     ('RG-HBSAG', 'HBsAg rapid test cassette', 'test', 35, 'Luzon Medical Trading'),
     ('RG-UA', 'Urine strip, 10 parameter', 'strip', 12, 'Luzon Medical Trading'),
     ('TUBE-URINE', 'Urine tube, 12 mL', 'pc', 3, 'Luzon Medical Trading');
+
+-- The typhoid dot test's kit (frmTyphidot).
+insert into tbItemStock (ItemCode, LocationID, OnHand) values ('RG-TYPHI', 'LAB-SERO', 40);
+insert into tbItem (ItemCode, ItemName, Unit, Price, SupplierName) values
+    ('RG-TYPHI', 'Typhidot IgM/IgG dot strip', 'test', 85, 'Luzon Medical Trading');

@@ -278,3 +278,49 @@ insert into tbLabResultNormalRange (RequestNum, Patient, Control, Activity, INR,
 select r.RequestNum, '', '', '', '', '', '', '', '', '', '8', '0.98', '1.35', '7.20', '7.1', '5.6', '2.40', '1.12',
        '', '', '', '', ''
   from tbLabRequest r where r.ExamCode = 'TFT';
+
+-- Coagulation, typhoid dot test, blood gas, crossmatching and antiphospholipid panel
+-- (frmAPTT, frmTyphidot, frmABG, frmCrossmatching, frmAPAS): the examinations whose codes choose
+-- a layout (84 and 516 the INR and percent activity, 207 the mixing study, 3 the crossmatch read
+-- as a result), a request for each of them and for the examinations above (R-0501 onwards), the
+-- blood-gas normal values, the typhoid dot test's reagent, and a prothrombin time already saved.
+insert into tbLabExam (Code, ExamName, SectionID, FormType, ValueType, Method, Specimen, SpecimenID, WithReagent) values
+    ('84',  'Prothrombin Time (PT/INR)', 'HEM', 'H', '0', 'Clotting (optical)', 'Citrated plasma', 'CIT', 0),
+    ('516', 'Prothrombin Time and INR (Manual)', 'HEM', 'H', '1', 'Tilt tube', 'Citrated plasma', 'CIT', 0),
+    ('207', 'APTT with Mixing Study', 'HEM', 'H', 'A', 'Clotting (optical)', 'Citrated plasma', 'CIT', 0),
+    ('3',   'Crossmatching (Compatibility Result)', 'BB', 'X', '1', 'Tube', 'EDTA blood', 'EDT', 0);
+
+insert into tbLabRequest (RequestNum, HospNum, IdNum, ExamCode, RefNum, RequestDate, PatientType, PhysicianID, PathologistID)
+select printf('R-%04d', 500 + e.n), printf('%06d', 101 + (e.n - 1) % 5), printf('O-24-%04d', 1500 + e.n), e.Code,
+       printf('CS-%05d', 24500 + (e.n - 1) / 3), datetime('2024-05-08 08:00:00', printf('+%d minutes', 11 * e.n)),
+       'O', 'D001', 'P002'
+  from (select column1 as n, column2 as Code
+          from (values (1, 'APTT'), (2, '84'), (3, '516'), (4, '207'), (5, 'TYPHI'), (6, 'ABG'), (7, 'XM'),
+                       (8, 'ABORH'), (9, '3'), (10, 'APAS'), (11, '84'))) e;
+
+insert into tbLabABGValues (ValueSet, BoxIndex, ResultValue) values
+    ('1', '15', '7.35 - 7.45'),
+    ('1', '16', '35 - 45 mmHg'),
+    ('1', '17', '80 - 100 mmHg'),
+    ('1', '18', '22 - 26 mmol/L'),
+    ('1', '19', '-2 - +2 mmol/L'),
+    ('1', '20', '95 - 100%'),
+    ('1', '21', '16 - 22 ml/dl');
+
+insert into tbLabExamReagent (ExamCode, ReagentCode, LocationID, Quantity) values ('TYPHI', 'RG-TYPHI', 'LAB-SERO', 1);
+update tbLabExam set WithReagent = 1 where Code = 'TYPHI';
+insert into tbLabReagentItem (ExamCode, ReagentCode, ItemCode, Quantity) values ('TYPHI', 'RG-TYPHI', 'RG-TYPHI', 1);
+
+-- R-0511, a prothrombin time with INR saved and signed off, reopens with its values.
+insert into tbLabLogbook (RequestNum, HospNum, IdNum, LabExamId, RefNum, SectionID, FormType, ValueType, EmployeeCode,
+                          SampleSubmitted, LRADate, AccessionNum)
+select RequestNum, HospNum, IdNum, ExamCode, RefNum, 'HEM', 'H', '0', 'MT-0102', '2024-05-08 09:05:00',
+       '2024-05-08 09:10:00', 'C-24-0511'
+  from tbLabRequest where RequestNum = 'R-0511';
+insert into tbLabResultHeader (RequestNum, lratime, samplesubmitted, ResultDate, DateFinished, Remarks, AccessionNum, Method)
+values ('R-0511', '2024-05-08 09:10:00', '2024-05-08 09:05:00', '2024-05-08 10:02:00', '2024-05-08 10:00:00',
+        'Sample slightly hemolyzed', 'C-24-0511', 'Clotting (optical)');
+insert into tbLabResultHcodes (RequestNum, Result1, Result2, Result3, Result4, Result5, Result6, Result7, Result8,
+                               Result9, Result20)
+values ('R-0511', 'Clotting (optical)', '12.5', '14.1', '', '', '', '1.15', '86', 'Sample slightly hemolyzed',
+        '2024-05-08 10:00:00');

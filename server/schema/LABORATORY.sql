@@ -475,3 +475,11 @@ begin
             new.Result43, new.Result44, new.Result45, new.Result46, new.Result47, new.Result48,
             new.Result49, new.Result50, new.Result51, new.Result52, new.Result53);
 end;
+
+-- The blood-gas window's normal values: one row per normal-value box (its index as text) and set.
+create table tbLabABGValues (
+    ValueSet    text collate SQLSERVER not null,
+    BoxIndex    text collate SQLSERVER not null,
+    ResultValue text collate SQLSERVER not null,
+    primary key (ValueSet, BoxIndex)
+);

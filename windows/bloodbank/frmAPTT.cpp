@@ -1,0 +1,314 @@
+#include "windows/bloodbank/frmAPTT.h"
+
+#include "core/Loaders.h"
+#include "core/ResultKeys.h"
+#include "core/SaveProtocol.h"
+#include "core/Session.h"
+#include "core/WindowUtilities.h"
+#include "platform/controls/DTPicker.h"
+#include "platform/controls/Kinds.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/TextBox.h"
+#include "platform/ui/Constants.h"
+#include "platform/ui/Runtime.h"
+#include "windows/bloodbank/SavedResult.h"
+
+namespace bloodbank {
+
+namespace {
+
+constexpr ui::Color kWhite = 0x00FFFFFF;
+constexpr ui::Color kNavy = 0x00800000;    // RGB(0, 0, 128)
+constexpr ui::Color kLabel4 = 0x00C0FFFF;  // RGB(255, 255, 192)
+
+constexpr int kWidth = 15855, kHeight = 7545;
+constexpr int kBox = 315;
+constexpr int kFrameTop = 1080, kFrameHeight = 3600;
+constexpr int kResultBox = 435;  // the timing boxes
+constexpr int kColumn1 = 4200, kColumn2 = 7500, kColumnWidth = 2955;
+
+const ui::FormProps kProps = {.width = kWidth,
+                              .height = kHeight,
+                              .startUpPosition = 0,
+                              .borderStyle = 0,
+                              .controlBox = false,
+                              .keyPreview = true,
+                              .fontName = "Arial"};
+
+QString box(int i) { return QStringLiteral("txtResult(%1)").arg(i); }
+
+ui::Design design() {
+    using W = frmAPTT;
+    const ui::Events enter = core::enterMovesOn();
+    auto label = [](const char* name, int index, const char* caption, int left, int top, int width,
+                    const char* container = "", bool visible = true) {
+        return ui::Entry(name, index, ui::Label,
+                         {.caption = caption,
+                          .left = left,
+                          .top = top,
+                          .width = width,
+                          .height = 255,
+                          .container = container,
+                          .visible = visible,
+                          .fontBold = true});
+    };
+    auto picker = [](const char* name, int left, int top, const char* format, ui::Events events = {},
+                     bool visible = true) {
+        return ui::Entry(
+            name, ui::DatePicker,
+            {.left = left, .top = top, .width = 1530, .height = kBox, .visible = visible, .format = format},
+            std::move(events));
+    };
+    // A timing box in the frame, its text centred.
+    auto timing = [&](int index, int left, int top, bool visible) {
+        return ui::Entry("txtResult", index, ui::TextBox,
+                         {.left = left,
+                          .top = top,
+                          .width = kColumnWidth,
+                          .height = kResultBox,
+                          .container = "fraSub(0)",
+                          .visible = visible,
+                          .alignment = 2,
+                          .fontSize = 12,
+                          .fontBold = true},
+                         enter);
+    };
+    auto rowLabel = [](int index, const char* caption, int top, bool visible) {
+        return ui::Entry("Label3", index, ui::Label,
+                         {.caption = caption,
+                          .left = 600,
+                          .top = top + 60,
+                          .width = 3360,
+                          .height = 315,
+                          .container = "fraSub(0)",
+                          .visible = visible,
+                          .fontSize = 11,
+                          .fontBold = true});
+    };
+    auto heading = [](int index, const char* caption, int left) {
+        return ui::Entry("Label3", index, ui::Label,
+                         {.caption = caption,
+                          .left = left,
+                          .top = 840,
+                          .width = kColumnWidth,
+                          .height = 315,
+                          .container = "fraSub(0)",
+                          .alignment = 2,
+                          .fontSize = 11,
+                          .fontBold = true,
+                          .foreColor = kWhite,
+                          .backColor = kNavy});
+    };
+    auto button = [](const char* name, int index, const char* caption, int left, bool cancel,
+                     ui::Events events) {
+        return ui::Entry(name, index, ui::FlatButton,
+                         {.caption = caption,
+                          .left = left,
+                          .top = 6030,
+                          .width = 1500,
+                          .height = 1395,
+                          .cancel = cancel,
+                          .causesValidation = !cancel,
+                          .fontBold = true},
+                         std::move(events));
+    };
+    return {
+        label("lblLabels", 0, "  Sample Number", 120, 120, 1800),
+        {"txtAccNum",
+         ui::TextBox,
+         {.left = 120, .top = 420, .width = 1800, .height = kBox, .maxLength = 15},
+         {.Validate = &W::txtAccNum_Validate, .KeyPress = &W::txtAccNum_KeyPress}},
+        label("lblLabels", 1, "Method", 2040, 120, 2400),
+        {"txtResult", 0, ui::TextBox, {.left = 2040, .top = 420, .width = 3000, .height = kBox}, enter},
+        label("lblLabels", 2, "  Date Received", 5160, 120, 3060),
+        picker("dtSubmitted", 5160, 420, "MM/dd/yyyy", enter),
+        picker("dtSubmittedTime", 6690, 420, "time", enter),
+        label("lblLabels", 3, "  Date Released", 8340, 120, 3060),
+        picker("dtFinishedDate", 8340, 420, "MM/dd/yyyy", enter),
+        picker("dtFinishedTime", 9870, 420, "time"),
+        label("lblLabels", 4, "LRA Logbook Time", 11520, 120, 3060, "", false),
+        picker("dtLRADate", 11520, 420, "MM/dd/yyyy", {}, false),
+        picker("dtLRATime", 13050, 420, "time", {}, false),
+        label("lblLabels", 5, "Date \\ Time Reported", 11520, 780, 3060, "", false),
+        picker("dtReportDate", 11520, 780, "", {}, false),
+        picker("dtReportTime", 13050, 780, "time", {}, false),
+
+        {"fraSub",
+         0,
+         ui::Frame,
+         {.left = 120, .top = kFrameTop, .width = kWidth - 240, .height = kFrameHeight}},
+        heading(3, "CONTROL", kColumn1),
+        heading(4, "PATIENT", kColumn2),
+        rowLabel(0, "   TIME", 1260, true),
+        timing(1, kColumn1, 1260, true),
+        timing(2, kColumn2, 1260, true),
+        timing(3, kColumn1, 1800, false),
+        timing(4, kColumn2, 1800, false),
+        rowLabel(5, "APTT w/ mixing", 1800, false),
+        timing(5, kColumn1, 1800, false),
+        rowLabel(6, "INR:", 2340, false),
+        timing(6, kColumn1, 2340, false),
+        rowLabel(7, "PERCENT ACTIVITY:", 2880, false),
+        timing(7, kColumn1, 2880, false),
+        rowLabel(1, "Percent Activity", 2880, false),
+        rowLabel(2, "INR", 2340, false),
+        rowLabel(8, "Remarks/Comments:", 3240, false),
+        {"Label4",
+         ui::Label,
+         {.left = 120,
+          .top = 3420,
+          .width = kWidth - 480,
+          .height = 120,
+          .container = "fraSub(0)",
+          .visible = false,
+          .backColor = kLabel4}},
+
+        {"fraRemarks",
+         ui::Frame,
+         {.caption = "REMARKS/COMMENTS",
+          .left = 120,
+          .top = 4740,
+          .width = kWidth - 240,
+          .height = 1200,
+          .fontBold = true}},
+        {"rtfComments",
+         ui::TextBox,
+         {.left = 120,
+          .top = 270,
+          .width = kWidth - 480,
+          .height = 810,
+          .container = "fraRemarks",
+          .multiLine = true}},
+
+        button("cmdVerify", -1, "&Verify & Save", 120, false,
+               {.Click = &core::SavingWindow::cmdVerify_Click}),
+        button("cmdPrint", -1, "&Verify,Save,Print", 1740, false,
+               {.Click = &core::SavingWindow::cmdPrint_Click}),
+        button("cmdSave", -1, "&Save", 3360, false, {.Click = &core::SavingWindow::cmdSave_Click}),
+        button("cmdExam", 1, "E&xit", 4980, true, {.Click = &W::cmdExam_Click}),
+        {"fraMedTech",
+         ui::Frame,
+         {.caption = "For Med Tech",
+          .left = 6600,
+          .top = 6030,
+          .width = 1500,
+          .height = 1395,
+          .enabled = false,
+          .fontBold = true}},
+    };
+}
+
+const reagents::PanelConfig kPanel = {.label = {360, kFrameTop + 300, 2160, 285},
+                                      .combo = {2580, kFrameTop + 270, 4200, kBox}};
+
+bool isCode(const core::RequestInfo& r, std::initializer_list<const char*> codes) {
+    for (const char* c : codes)
+        if (r.Code == QLatin1String(c)) return true;
+    return false;
+}
+
+}  // namespace
+
+frmAPTT::frmAPTT(core::Session& session) : ReagentWindow(session, "frmAPTT", kProps, design(), kPanel) {}
+
+void frmAPTT::Form_Load() {
+    core::Apply_MT_Rights(*this);
+    core::Resize_Form(QStringLiteral("frmAPTT"));
+    const core::RequestInfo& r = session.RequestInfo;
+    if (isCode(r, {"84", "516"})) {
+        for (const char* name : {"Label3(6)", "Label3(7)", "txtResult(6)", "txtResult(7)"})
+            control(name).setVisible(true);
+    }
+    if (r.FormType == QLatin1String("H") && r.ValueType == QLatin1String("1")) {
+        control(box(4)).Move(3180, 1740, 2955, 435);
+    } else {
+        if (isCode(r, {"207"})) {
+            control("Label3(5)").setVisible(true);
+            control(box(5)).setVisible(true);
+        }
+        control<controls::Label>("Label3(0)").setCaption(QStringLiteral("TIME"));
+        control<controls::Label>("Label3(3)").setCaption(QStringLiteral("CONTROL"));
+        control<controls::Label>("Label3(4)").setCaption(QStringLiteral("PATIENT"));
+        for (int i : {3, 4}) {
+            control(box(i)).setVisible(false);
+            control<controls::TextBox>(box(i)).setText(QString());
+        }
+        control("Label4").setVisible(true);
+        Load_Reagents();
+    }
+    orderTabs(*this, {"txtAccNum", box(0), "dtSubmitted", "dtSubmittedTime", "dtFinishedDate",
+                      "dtFinishedTime", box(5), "rtfComments", "cmdExam(1)", "cmdSave", "cboReagent", box(6),
+                      box(7), box(1), box(2), "cmdPrint", "cmdVerify"});
+}
+
+void frmAPTT::Fill_Results() {
+    core::Load_Result_Header();
+    ado::Recordset rs = savedResult(session);
+    if (rs.RecordCount() == 0) {
+        setPickers(*this, serverToday(session),
+                   {"dtReportDate", "dtSubmitted", "dtLRADate", "dtFinishedDate"},
+                   {"dtReportTime", "dtSubmittedTime", "dtLRATime", "dtFinishedTime"});
+    } else {
+        control<controls::TextBox>("txtAccNum").setText(textOf(rs("AccessionNum")));
+        setPicker(*this, "dtReportDate", rs("ResultDate"));
+        setPicker(*this, "dtReportTime", rs("ResultDate"));
+        setPicker(*this, "dtSubmitted", rs("samplesubmitted"));
+        setPicker(*this, "dtSubmittedTime", rs("samplesubmitted"));
+        setPicker(*this, "dtLRADate", rs("lratime"));
+        setPicker(*this, "dtLRATime", rs("lratime"));
+        for (int i = 1; i <= 7; ++i)
+            control<controls::TextBox>(box(i)).setText(textOf(rs.Fields(i + 1).Value()));
+        control<controls::TextBox>("rtfComments").setText(textOf(rs("Result9")));
+        control<controls::TextBox>(box(0)).setText(textOf(rs("Result1")));
+        setPicker(*this, "dtFinishedDate", rs("result20"));
+        setPicker(*this, "dtFinishedTime", rs("result20"));
+        Check_Charged_Reagent();
+    }
+    rs.Close();
+}
+
+// The mode, then the request, the three date-times, the sample number, the eight boxes in index
+// order (shown or not), the remarks and the release.
+void frmAPTT::sendOwnStatements(core::Save& save) {
+    QList<com::Variant> values = {
+        save.mode(), session.RequestInfo.RequestNum, save.dateTime(core::DatePair::Submitted),
+        save.dateTime(core::DatePair::LRA), control<controls::TextBox>("txtAccNum").Text()};
+    for (int i = 0; i <= 7; ++i) values << control<controls::TextBox>(box(i)).Text();
+    values << control<controls::TextBox>("rtfComments").Text() << save.dateTime(core::DatePair::Finished);
+    save.call(QStringLiteral("Laboratory..Lab_Save_APTT"), values);
+}
+
+void frmAPTT::Print_Result() {
+    printReport(QStringLiteral("\\LabPrint_APTT.RPT"),
+                {session.HospitalInfo.HospAddress, session.RequestInfo.RequestNum},
+                session.RequestInfo.ExamName);
+}
+
+void frmAPTT::Form_KeyDown(int& KeyCode, int Shift) { core::Preview_KeyDown(session, KeyCode, Shift); }
+
+void frmAPTT::Form_KeyPress(int& KeyAscii) { core::Preview_KeyPress(KeyAscii); }
+
+void frmAPTT::txtAccNum_Validate(bool& Cancel) {
+    checkSampleNumber(*this, Cancel, sampleNumberMessage, "dtSubmitted");
+}
+
+// Enter runs the check itself, then sends the Tab that runs it again as the focus leaves.
+void frmAPTT::txtAccNum_KeyPress(int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) return;
+    bool cancel = false;
+    txtAccNum_Validate(cancel);
+    KeyAscii = 0;
+    ui::SendKeys("{Tab}");
+}
+
+void frmAPTT::cmdExam_Click(int Index) {
+    (void)Index;
+    Unload();
+}
+
+void frmAPTT::Form_Unload(int& Cancel) {
+    ReagentWindow::Form_Unload(Cancel);
+    session.ConnSet.reset();
+}
+
+}  // namespace bloodbank
