@@ -16,6 +16,12 @@
 
 namespace {
 
+// The window of this build that the format codes choose among subsystem 8's, or "".
+QString bloodBankWindow(const QString& formType, const QString& valueType) {
+    if (formType == "H" && QStringList({"0", "1", "A"}).contains(valueType)) return "frmAPTT";
+    return {};
+}
+
 class DemoData : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -68,12 +74,23 @@ TEST_F(DemoData, EveryRequestOpensItsWindowOrSaysWhyNot) {
                 ++opened;
             });
         }
+        // The blood bank, coagulation, serology and blood-gas windows, by format codes.
+        const QString bloodBank = bloodBankWindow(r.formType, r.valueType);
+        if (!bloodBank.isEmpty()) {
+            user.onShown(bloodBank, [&](ui::Form& w, User& u) {
+                u.press(w.control(bloodBank == "frmCrossmatching" ? "cmdExam(0)" : "cmdExam(1)"));
+                ++opened;
+            });
+            if (r.examCode == "APTT") user.answer(ui::App::Title(), ui::vbOK);  // its two reagents
+        }
         if (unformatted) user.answer("Invalid Exam Format", ui::vbOK);
         try {
             pelloc.show(r.requestNum, int16_t(layout), {"MT-0101", "Maria Dela Cruz"});
-            EXPECT_TRUE(fixedField || anaPanel || numeric || unformatted) << "opened without a window";
+            EXPECT_TRUE(fixedField || anaPanel || numeric || unformatted || !bloodBank.isEmpty())
+                << "opened without a window";
         } catch (const vb::Error& e) {
-            EXPECT_FALSE(fixedField || anaPanel || numeric || unformatted) << e.description().toStdString();
+            EXPECT_FALSE(fixedField || anaPanel || numeric || unformatted || !bloodBank.isEmpty())
+                << e.description().toStdString();
             EXPECT_TRUE(notBuilt.match(e.description()).hasMatch()) << e.description().toStdString();
         }
         if (unformatted) {
@@ -82,8 +99,9 @@ TEST_F(DemoData, EveryRequestOpensItsWindowOrSaysWhyNot) {
         }
         EXPECT_EQ(user.unexpected().join('\n'), "");
     }
-    // Twelve layouts, the first series' Coombs test and the two ANA panels, and the numeric requests.
-    EXPECT_GE(opened, 16);
+    // Twelve layouts, the first series' Coombs test and the two ANA panels, the numeric requests and
+    // the coagulation timings.
+    EXPECT_GE(opened, 23);
 }
 
 // Per examination reagent of the demo: once the reagent's use is on the stock card under the

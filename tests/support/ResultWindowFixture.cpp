@@ -58,10 +58,10 @@ ResultWindowTest::Shown ResultWindowTest::open(const QString& request, const QSt
     return shown;
 }
 
-QStringList ResultWindowTest::saveSteps() const {
+QStringList ResultWindowTest::saveSteps(qsizetype from) const {
     QStringList out;
     bool in = false;
-    for (const ado::TraceEntry& e : lab.traced()) {
+    for (const ado::TraceEntry& e : lab.traced().mid(from)) {
         using K = ado::TraceEntry::Kind;
         if (e.kind == K::BeginTrans && !in) in = true;
         if (!in) continue;
@@ -98,12 +98,13 @@ int ResultWindowTest::count(const QString& procedureOrSql) const {
     return n;
 }
 
-void ResultWindowTest::expectDrawnWithoutClipping(ui::Form& w, const QString& name) {
+void ResultWindowTest::expectDrawnWithoutClipping(ui::Form& w, const QString& name,
+                                                  const QStringList& outside) {
     w.Load();
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     for (ui::Control* c : w.controls()) {
-        if (!c->widget()->isVisibleTo(&w)) continue;
+        if (!c->widget()->isVisibleTo(&w) || outside.contains(c->fullName())) continue;
         EXPECT_TRUE(c->widget()->parentWidget()->rect().contains(c->widget()->geometry()))
             << c->fullName().toStdString();
         if (auto* label = qobject_cast<QLabel*>(c->widget())) {

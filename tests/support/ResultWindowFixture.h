@@ -46,7 +46,8 @@ protected:
 
     // The statements between the save's BeginTrans and its CommitTrans (or RollbackTrans), short:
     // "begin", "check" for the logbook check, procedures by their names, "commit" or "rollback".
-    QStringList saveSteps() const;
+    // The first save from the trace entry `from` on.
+    QStringList saveSteps(qsizetype from = 0) const;
     // The parameters the component sent with the first call of a procedure, as texts
     // ({"<not sent>"} when it was not called).
     QStringList sent(const QString& procedure) const;
@@ -55,8 +56,9 @@ protected:
 
     // Loads and shows the window: each label's text fits its label, and every shown control lies
     // inside its container. With QUILLET_SCREENSHOT_DIR set, the window is also saved as
-    // <name>.png there, for a person to look at.
-    static void expectDrawnWithoutClipping(ui::Form& w, const QString& name);
+    // <name>.png there, for a person to look at. The controls named in `outside` lie outside the
+    // window on purpose (a hidden grid below its lower edge).
+    static void expectDrawnWithoutClipping(ui::Form& w, const QString& name, const QStringList& outside = {});
 
     LabFixture lab;
 };

@@ -1,6 +1,6 @@
 #include "windows/bloodbank/SavedResult.h"
 
-#include <QTimer>
+#include <QGuiApplication>
 
 #include "core/ProcedureCall.h"
 #include "core/Reports.h"
@@ -55,11 +55,11 @@ void checkSampleNumber(ui::Form& window, bool& Cancel, const QString& message, c
         return;
     }
     ui::Control& target = window.control(next);
-    if (!target.Visible()) return;
-    // After the move the key or click started, so the focus ends in the picker.
-    QTimer::singleShot(0, &window, [&window, name = QString::fromLatin1(next)] {
-        if (window.isVisible() && window.hasControl(name)) window.control(name).SetFocus();
-    });
+    // A key that leaves the box moves the focus to the picker instead of where it was going; a
+    // click goes where the user clicked.
+    if (!target.Visible() || QGuiApplication::mouseButtons() != Qt::NoButton) return;
+    target.SetFocus();
+    Cancel = true;
 }
 
 void orderTabs(ui::Form& window, const QStringList& names) {

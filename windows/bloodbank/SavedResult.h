@@ -36,7 +36,7 @@ void setPickers(ui::Form& window, vb::Date moment, std::initializer_list<const c
 void setPicker(ui::Form& window, const char* picker, const com::Variant& value);
 
 // The sample-number check: a blank number shows `message` and keeps the focus in txtAccNum;
-// otherwise the focus moves on to `next` when it is visible, once the current move is done.
+// otherwise a key leaving the box moves the focus to `next` when it is visible.
 void checkSampleNumber(ui::Form& window, bool& Cancel, const QString& message, const char* next);
 inline const QString sampleNumberMessage = QStringLiteral("You have to fill-in the SAMPLE NUMBER first.");
 

@@ -2,7 +2,7 @@
 
 #include "core/Loaders.h"
 #include "core/ResultKeys.h"
-#include "core/SaveProtocol.h"
+#include "core/Save.h"
 #include "core/Session.h"
 #include "core/WindowUtilities.h"
 #include "platform/controls/DTPicker.h"
@@ -142,23 +142,23 @@ ui::Design design() {
         rowLabel(0, "   TIME", 1260, true),
         timing(1, kColumn1, 1260, true),
         timing(2, kColumn2, 1260, true),
-        timing(3, kColumn1, 1800, false),
-        timing(4, kColumn2, 1800, false),
-        rowLabel(5, "APTT w/ mixing", 1800, false),
-        timing(5, kColumn1, 1800, false),
-        rowLabel(6, "INR:", 2340, false),
-        timing(6, kColumn1, 2340, false),
-        rowLabel(7, "PERCENT ACTIVITY:", 2880, false),
-        timing(7, kColumn1, 2880, false),
-        rowLabel(1, "Percent Activity", 2880, false),
-        rowLabel(2, "INR", 2340, false),
-        rowLabel(8, "Remarks/Comments:", 3240, false),
+        timing(3, kColumn1, 1740, false),
+        timing(4, kColumn2, 1740, false),
+        rowLabel(5, "APTT w/ mixing", 1740, false),
+        timing(5, kColumn1, 1740, false),
+        rowLabel(6, "INR:", 2220, false),
+        timing(6, kColumn1, 2220, false),
+        rowLabel(7, "PERCENT ACTIVITY:", 2700, false),
+        timing(7, kColumn1, 2700, false),
+        rowLabel(1, "Percent Activity", 2700, false),
+        rowLabel(2, "INR", 2220, false),
+        rowLabel(8, "Remarks/Comments:", 2700, false),
         {"Label4",
          ui::Label,
          {.left = 120,
-          .top = 3420,
+          .top = 3240,
           .width = kWidth - 480,
-          .height = 120,
+          .height = 240,
           .container = "fraSub(0)",
           .visible = false,
           .backColor = kLabel4}},
