@@ -216,6 +216,8 @@ std::vector<WindowProfile> makeProfiles() {
          .saveSetsSaveClicked = true,
          .unloadClearsViewerFlags = true,
          .sampleEnter = E::CheckThenTab,
+         .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtFinishedDate"},
+         .minuteTimes = {"dtReportTime", "dtLRATime", "dtSubmittedTime", "dtFinishedTime"},
          .releasesConnSet = true});
     add({.window = "frmTyphidot",
          .family = F::E,

@@ -4,6 +4,7 @@
 #include "core/ResultKeys.h"
 #include "core/Save.h"
 #include "core/Session.h"
+#include "core/WindowFrame.h"
 #include "core/WindowUtilities.h"
 #include "platform/controls/DTPicker.h"
 #include "platform/controls/Kinds.h"
@@ -32,32 +33,19 @@ const ui::FormProps kProps = {.width = kWidth,
                               .startUpPosition = 0,
                               .borderStyle = 0,
                               .controlBox = false,
-                              .keyPreview = true,
                               .fontName = "Arial"};
 
 QString box(int i) { return QStringLiteral("txtResult(%1)").arg(i); }
 
 ui::Design design() {
-    using W = frmAPTT;
+    namespace f = core::frame;
+    using core::DatePair;
     const ui::Events enter = core::enterMovesOn();
-    auto label = [](const char* name, int index, const char* caption, int left, int top, int width,
-                    const char* container = "", bool visible = true) {
-        return ui::Entry(name, index, ui::Label,
-                         {.caption = caption,
-                          .left = left,
-                          .top = top,
-                          .width = width,
-                          .height = 255,
-                          .container = container,
-                          .visible = visible,
-                          .fontBold = true});
-    };
-    auto picker = [](const char* name, int left, int top, const char* format, ui::Events events = {},
-                     bool visible = true) {
+    const f::ButtonStyle buttons{&ui::FlatButton, f::Captions::Flat, false};
+    auto label = [](int index, const char* caption, int left, int top, int width) {
         return ui::Entry(
-            name, ui::DatePicker,
-            {.left = left, .top = top, .width = 1530, .height = kBox, .visible = visible, .format = format},
-            std::move(events));
+            "lblLabels", index, ui::Label,
+            {.caption = caption, .left = left, .top = top, .width = width, .height = 255, .fontBold = true});
     };
     // A timing box in the frame, its text centred.
     auto timing = [&](int index, int left, int top, bool visible) {
@@ -99,103 +87,75 @@ ui::Design design() {
                           .foreColor = kWhite,
                           .backColor = kNavy});
     };
-    auto button = [](const char* name, int index, const char* caption, int left, bool cancel,
-                     ui::Events events) {
-        return ui::Entry(name, index, ui::FlatButton,
-                         {.caption = caption,
-                          .left = left,
-                          .top = 6030,
-                          .width = 1500,
-                          .height = 1395,
-                          .cancel = cancel,
-                          .causesValidation = !cancel,
-                          .fontBold = true},
-                         std::move(events));
+    auto button = [](int left) {
+        return ui::Props{.left = left, .top = 6030, .width = 1500, .height = 1395, .fontBold = true};
     };
-    return {
-        label("lblLabels", 0, "  Sample Number", 120, 120, 1800),
-        {"txtAccNum",
-         ui::TextBox,
-         {.left = 120, .top = 420, .width = 1800, .height = kBox, .maxLength = 15},
-         {.Validate = &W::txtAccNum_Validate, .KeyPress = &W::txtAccNum_KeyPress}},
-        label("lblLabels", 1, "Method", 2040, 120, 2400),
-        {"txtResult", 0, ui::TextBox, {.left = 2040, .top = 420, .width = 3000, .height = kBox}, enter},
-        label("lblLabels", 2, "  Date Received", 5160, 120, 3060),
-        picker("dtSubmitted", 5160, 420, "MM/dd/yyyy", enter),
-        picker("dtSubmittedTime", 6690, 420, "time", enter),
-        label("lblLabels", 3, "  Date Released", 8340, 120, 3060),
-        picker("dtFinishedDate", 8340, 420, "MM/dd/yyyy", enter),
-        picker("dtFinishedTime", 9870, 420, "time"),
-        label("lblLabels", 4, "LRA Logbook Time", 11520, 120, 3060, "", false),
-        picker("dtLRADate", 11520, 420, "MM/dd/yyyy", {}, false),
-        picker("dtLRATime", 13050, 420, "time", {}, false),
-        label("lblLabels", 5, "Date \\ Time Reported", 11520, 780, 3060, "", false),
-        picker("dtReportDate", 11520, 780, "", {}, false),
-        picker("dtReportTime", 13050, 780, "time", {}, false),
-
-        {"fraSub",
-         0,
-         ui::Frame,
-         {.left = 120, .top = kFrameTop, .width = kWidth - 240, .height = kFrameHeight}},
-        heading(3, "CONTROL", kColumn1),
-        heading(4, "PATIENT", kColumn2),
-        rowLabel(0, "   TIME", 1260, true),
-        timing(1, kColumn1, 1260, true),
-        timing(2, kColumn2, 1260, true),
-        timing(3, kColumn1, 1740, false),
-        timing(4, kColumn2, 1740, false),
-        rowLabel(5, "APTT w/ mixing", 1740, false),
-        timing(5, kColumn1, 1740, false),
-        rowLabel(6, "INR:", 2220, false),
-        timing(6, kColumn1, 2220, false),
-        rowLabel(7, "PERCENT ACTIVITY:", 2700, false),
-        timing(7, kColumn1, 2700, false),
-        rowLabel(1, "Percent Activity", 2700, false),
-        rowLabel(2, "INR", 2220, false),
-        rowLabel(8, "Remarks/Comments:", 2700, false),
-        {"Label4",
-         ui::Label,
-         {.left = 120,
-          .top = 3240,
-          .width = kWidth - 480,
-          .height = 240,
-          .container = "fraSub(0)",
-          .visible = false,
-          .backColor = kLabel4}},
-
-        {"fraRemarks",
-         ui::Frame,
-         {.caption = "REMARKS/COMMENTS",
-          .left = 120,
-          .top = 4740,
-          .width = kWidth - 240,
-          .height = 1200,
-          .fontBold = true}},
-        {"rtfComments",
-         ui::TextBox,
-         {.left = 120,
-          .top = 270,
-          .width = kWidth - 480,
-          .height = 810,
-          .container = "fraRemarks",
-          .multiLine = true}},
-
-        button("cmdVerify", -1, "&Verify & Save", 120, false,
-               {.Click = &core::SavingWindow::cmdVerify_Click}),
-        button("cmdPrint", -1, "&Verify,Save,Print", 1740, false,
-               {.Click = &core::SavingWindow::cmdPrint_Click}),
-        button("cmdSave", -1, "&Save", 3360, false, {.Click = &core::SavingWindow::cmdSave_Click}),
-        button("cmdExam", 1, "E&xit", 4980, true, {.Click = &W::cmdExam_Click}),
-        {"fraMedTech",
-         ui::Frame,
-         {.caption = "For Med Tech",
-          .left = 6600,
-          .top = 6030,
-          .width = 1500,
-          .height = 1395,
-          .enabled = false,
-          .fontBold = true}},
+    ui::Design d = {
+        label(0, "  Sample Number", 120, 120, 1800),
+        f::sampleNumber({.left = 120, .top = 390, .width = 1800, .height = kBox}),
+        label(1, "Method", 2040, 120, 2400),
+        {"txtResult", 0, ui::TextBox, {.left = 2040, .top = 390, .width = 3000, .height = kBox}, enter},
     };
+    f::add(d, f::pickerPair(DatePair::Submitted,
+                            {.left = 5160, .top = 120, .label = 2, .caption = "  Date Received"}));
+    f::add(d, f::pickerPair(DatePair::Finished,
+                            {.left = 8340, .top = 120, .label = 3, .caption = "  Date Released"}));
+    f::add(d, f::pickerPair(DatePair::LRA, {.left = 11520, .top = 120, .label = 4, .visible = false}));
+    f::add(d, f::pickerPair(DatePair::Report, {.left = 11520, .top = 480, .label = 5, .visible = false}));
+    f::add(d,
+           {
+               {"fraSub",
+                0,
+                ui::Frame,
+                {.left = 120, .top = kFrameTop, .width = kWidth - 240, .height = kFrameHeight}},
+               heading(3, "CONTROL", kColumn1),
+               heading(4, "PATIENT", kColumn2),
+               rowLabel(0, "   TIME", 1260, true),
+               timing(1, kColumn1, 1260, true),
+               timing(2, kColumn2, 1260, true),
+               timing(3, kColumn1, 1740, false),
+               timing(4, kColumn2, 1740, false),
+               rowLabel(5, "APTT w/ mixing", 1740, false),
+               timing(5, kColumn1, 1740, false),
+               rowLabel(6, "INR:", 2220, false),
+               timing(6, kColumn1, 2220, false),
+               rowLabel(7, "PERCENT ACTIVITY:", 2700, false),
+               timing(7, kColumn1, 2700, false),
+               rowLabel(1, "Percent Activity", 2700, false),
+               rowLabel(2, "INR", 2220, false),
+               rowLabel(8, "Remarks/Comments:", 2700, false),
+               {"Label4",
+                ui::Label,
+                {.left = 120,
+                 .top = 3240,
+                 .width = kWidth - 480,
+                 .height = 240,
+                 .container = "fraSub(0)",
+                 .visible = false,
+                 .backColor = kLabel4}},
+               {"fraRemarks",
+                ui::Frame,
+                {.caption = "REMARKS/COMMENTS",
+                 .left = 120,
+                 .top = 4740,
+                 .width = kWidth - 240,
+                 .height = 1200,
+                 .fontBold = true}},
+               {"rtfComments",
+                ui::TextBox,
+                {.left = 120,
+                 .top = 270,
+                 .width = kWidth - 480,
+                 .height = 810,
+                 .container = "fraRemarks",
+                 .multiLine = true}},
+               f::verifyButton(buttons, button(120)),
+               f::printButton(buttons, button(1740)),
+               f::saveButton(buttons, button(3360)),
+               f::exitButton(1, buttons, button(4980)),
+               f::medTechFrame({.left = 6600, .top = 6030, .width = 1500, .height = 1395, .fontBold = true}),
+           });
+    return d;
 }
 
 const reagents::PanelConfig kPanel = {.label = {360, kFrameTop + 300, 2160, 285},
@@ -212,7 +172,7 @@ bool isCode(const core::RequestInfo& r, std::initializer_list<const char*> codes
 frmAPTT::frmAPTT(core::Session& session) : ReagentWindow(session, "frmAPTT", kProps, design(), kPanel) {}
 
 void frmAPTT::Form_Load() {
-    core::Apply_MT_Rights(*this);
+    loadFrame();
     core::Resize_Form(QStringLiteral("frmAPTT"));
     const core::RequestInfo& r = session.RequestInfo;
     if (isCode(r, {"84", "516"})) {
@@ -245,11 +205,9 @@ void frmAPTT::Fill_Results() {
     core::Load_Result_Header();
     ado::Recordset rs = savedResult(session);
     if (rs.RecordCount() == 0) {
-        setPickers(*this, serverToday(session),
-                   {"dtReportDate", "dtSubmitted", "dtLRADate", "dtFinishedDate"},
-                   {"dtReportTime", "dtSubmittedTime", "dtLRATime", "dtFinishedTime"});
+        Fill_NewResultDates();
     } else {
-        control<controls::TextBox>("txtAccNum").setText(textOf(rs("AccessionNum")));
+        control<controls::TextBox>("txtAccNum").setText(rs("AccessionNum").toText());
         setPicker(*this, "dtReportDate", rs("ResultDate"));
         setPicker(*this, "dtReportTime", rs("ResultDate"));
         setPicker(*this, "dtSubmitted", rs("samplesubmitted"));
@@ -257,9 +215,9 @@ void frmAPTT::Fill_Results() {
         setPicker(*this, "dtLRADate", rs("lratime"));
         setPicker(*this, "dtLRATime", rs("lratime"));
         for (int i = 1; i <= 7; ++i)
-            control<controls::TextBox>(box(i)).setText(textOf(rs.Fields(i + 1).Value()));
-        control<controls::TextBox>("rtfComments").setText(textOf(rs("Result9")));
-        control<controls::TextBox>(box(0)).setText(textOf(rs("Result1")));
+            control<controls::TextBox>(box(i)).setText(rs.Fields(i + 1).Value().toText());
+        control<controls::TextBox>("rtfComments").setText(rs("Result9").toText());
+        control<controls::TextBox>(box(0)).setText(rs("Result1").toText());
         setPicker(*this, "dtFinishedDate", rs("result20"));
         setPicker(*this, "dtFinishedTime", rs("result20"));
         Check_Charged_Reagent();
@@ -282,33 +240,6 @@ void frmAPTT::Print_Result() {
     printReport(QStringLiteral("\\LabPrint_APTT.RPT"),
                 {session.HospitalInfo.HospAddress, session.RequestInfo.RequestNum},
                 session.RequestInfo.ExamName);
-}
-
-void frmAPTT::Form_KeyDown(int& KeyCode, int Shift) { core::Preview_KeyDown(session, KeyCode, Shift); }
-
-void frmAPTT::Form_KeyPress(int& KeyAscii) { core::Preview_KeyPress(KeyAscii); }
-
-void frmAPTT::txtAccNum_Validate(bool& Cancel) {
-    checkSampleNumber(*this, Cancel, sampleNumberMessage, "dtSubmitted");
-}
-
-// Enter runs the check itself, then sends the Tab that runs it again as the focus leaves.
-void frmAPTT::txtAccNum_KeyPress(int& KeyAscii) {
-    if (KeyAscii != ui::vbKeyReturn) return;
-    bool cancel = false;
-    txtAccNum_Validate(cancel);
-    KeyAscii = 0;
-    ui::SendKeys("{Tab}");
-}
-
-void frmAPTT::cmdExam_Click(int Index) {
-    (void)Index;
-    Unload();
-}
-
-void frmAPTT::Form_Unload(int& Cancel) {
-    ReagentWindow::Form_Unload(Cancel);
-    session.ConnSet.reset();
 }
 
 }  // namespace bloodbank

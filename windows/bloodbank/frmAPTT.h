@@ -16,15 +16,8 @@ public:
     void Print_Result() override;
     void Fill_Results() override;
 
-    void Form_KeyDown(int& KeyCode, int Shift) override;
-    void Form_KeyPress(int& KeyAscii) override;
-    void txtAccNum_Validate(bool& Cancel);
-    void txtAccNum_KeyPress(int& KeyAscii);
-    void cmdExam_Click(int Index);
-
 private:
     void sendOwnStatements(core::Save& save) override;
-    void Form_Unload(int& Cancel) override;
 };
 
 }  // namespace bloodbank
