@@ -38,6 +38,12 @@ protected:
             {request});
     }
 
+    // Types the sample number and leaves it with Enter, which moves on to the received date.
+    static void enterSampleNumber(ui::Form& w, User& u, const QString& number) {
+        u.type(w.control("txtAccNum"), number);
+        u.key(w.control("txtAccNum"), Qt::Key_Return);
+    }
+
     static QString text(ui::Form& w, const QString& name) {
         ui::Control& c = w.control(name);
         if (auto* box = dynamic_cast<controls::TextBox*>(&c)) return box->Text();

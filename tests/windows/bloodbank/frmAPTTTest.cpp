@@ -28,7 +28,7 @@ TEST_F(APTT, NewTimingIsLoggedSavedSignedOffAndPrinted) {
     const Shown shown = open(
         "R500",
         [](ui::Form& w, User& u) {
-            u.type(w.control("txtAccNum"), "S-1");
+            enterSampleNumber(w, u, "S-1");
             u.type(w.control("txtResult(0)"), "Clotting (optical)");
             u.type(w.control("txtResult(1)"), "12.0");
             u.type(w.control("txtResult(2)"), "13.5");
@@ -63,7 +63,7 @@ TEST_F(APTT, SavedTimingReopensAndVerifyVerifiesInModeOne) {
     open(
         "R501",
         [](ui::Form& w, User& u) {
-            u.type(w.control("txtAccNum"), "S-2");
+            enterSampleNumber(w, u, "S-2");
             u.type(w.control("txtResult(0)"), "Manual");
             u.type(w.control("txtResult(1)"), "31.0");
             u.type(w.control("txtResult(2)"), "45.2");
@@ -76,7 +76,7 @@ TEST_F(APTT, SavedTimingReopensAndVerifyVerifiesInModeOne) {
     const qsizetype secondSave = lab.traced().size();
     const Shown shown = open(
         "R501",
-        [&](ui::Form& w, User&) {
+        [&](ui::Form& w, User& u) {
             EXPECT_EQ(text(w, "txtAccNum"), "S-2");
             EXPECT_EQ(text(w, "txtResult(0)"), "Manual");
             EXPECT_EQ(text(w, "txtResult(1)"), "31.0");
@@ -85,6 +85,7 @@ TEST_F(APTT, SavedTimingReopensAndVerifyVerifiesInModeOne) {
             EXPECT_EQ(text(w, "rtfComments"), "Corrected on mixing");
             EXPECT_EQ(core::saveDateTimeText(core::pickerPairValue(w, "dtFinishedDate", "dtFinishedTime")),
                       released);
+            u.key(w.control("txtAccNum"), Qt::Key_Return);  // off the sample number, which has the focus
         },
         "cmdVerify");
     EXPECT_EQ(saveSteps(secondSave), QStringList({"begin", "check", "Lab_ResultSaveLastEdit", "Lab_Save_APTT",
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(ByCode, APTTLayouts,
 TEST_F(APTT, BackInTheSignOffKeepsTheWindowOpenWithoutPrinting) {
     lab.seedRequest("R520").exam("H", "0");
     lab.user.onShown("frmAPTT", [](ui::Form& w, User& u) {
-        u.type(w.control("txtAccNum"), "S-3");
+        enterSampleNumber(w, u, "S-3");
         u.press(w.control("cmdPrint"));
         EXPECT_TRUE(w.isVisible());
         EXPECT_TRUE(w.control("cmdSave").widget()->isEnabled());
