@@ -107,8 +107,8 @@ QHash<QString, Index> indexes(const QString& folder) {
 }
 
 // Fills the demo server with a laboratory's work: requests over the demo's examinations for 2,000
-// patients, three to a charge slip, each saved once with two result rows, signed off, and its
-// reagent use on the stock card.
+// patients, three to a charge slip, each saved once with two result rows and a fixed-field row,
+// signed off, and its reagent use on the stock card.
 void grow(const QString& folder) {
     const QString n = QString("with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) ")
                           .arg(Requests);
@@ -134,6 +134,8 @@ void grow(const QString& folder) {
             "insert into tbLabResultNValues (RequestNum, ItemId, strResult) "
             "select r.RequestNum, x.ItemId, '5.4' from tbLabRequest r, (select 'A' as ItemId union all "
             "select 'B') x where r.RequestNum like 'G-%';"
+            "insert into tbLabResultHcodes (RequestNum, Result1) "
+            "select RequestNum, '12.5' from tbLabRequest where RequestNum like 'G-%';"
             "insert into tbLabSignOff (RequestNum, MedTechID) "
             "select RequestNum, 'MT-0101' from tbLabRequest where RequestNum like 'G-%';" +
             n +
