@@ -228,6 +228,9 @@ std::vector<WindowProfile> makeProfiles() {
          .saveSetsSaveClicked = true,
          .unloadClearsViewerFlags = true,
          .sampleEnter = E::CheckThenTab,
+         .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtFinishedDate", "dtLRADate", "dtLRATime"},
+         .methodEnter = false,
+         .minuteTimes = {"dtReportTime", "dtLRATime", "dtSubmittedTime", "dtFinishedTime"},
          .releasesConnSet = true});
     add({.window = "frmABG",
          .family = F::F,

@@ -2,6 +2,7 @@
 // of the dispatch table that is not listed here is reported as not available.
 #include "core/ResultWindow.h"
 #include "windows/bloodbank/frmAPTT.h"
+#include "windows/bloodbank/frmTyphidot.h"
 #include "windows/numeric/frmANAPanel.h"
 #include "windows/numeric/frmNormalRange.h"
 #include "windows/numeric/frmWithNormalValues.h"
@@ -20,6 +21,7 @@ void registerWindows(WindowRegistry& registry) {
     registry.add("frmANAPanel", make<numeric::frmANAPanel>());
     registry.add("frmWithNormalValues", make<numeric::frmWithNormalValues>());
     registry.add("frmAPTT", make<bloodbank::frmAPTT>());
+    registry.add("frmTyphidot", make<bloodbank::frmTyphidot>());
 }
 
 }  // namespace core

@@ -415,7 +415,7 @@ create table tbLabResultHcodes (
     Result51 text collate SQLSERVER,
     Result52 text collate SQLSERVER,
     Result53 text collate SQLSERVER
-);
+) without rowid;
 
 -- The saved row as Lab_GetResultHcodes returns it: the request number at ordinal 0, ResultN at
 -- ordinal N, then the header. A window's Lab_Save_* procedure writes its values by inserting one

@@ -19,6 +19,7 @@ namespace {
 // The window of this build that the format codes choose among subsystem 8's, or "".
 QString bloodBankWindow(const QString& formType, const QString& valueType) {
     if (formType == "H" && QStringList({"0", "1", "A"}).contains(valueType)) return "frmAPTT";
+    if (formType == "H" && valueType == "T") return "frmTyphidot";
     return {};
 }
 
@@ -100,8 +101,8 @@ TEST_F(DemoData, EveryRequestOpensItsWindowOrSaysWhyNot) {
         EXPECT_EQ(user.unexpected().join('\n'), "");
     }
     // Twelve layouts, the first series' Coombs test and the two ANA panels, the numeric requests and
-    // the coagulation timings.
-    EXPECT_GE(opened, 23);
+    // the coagulation timings and the typhoid dot tests.
+    EXPECT_GE(opened, 25);
 }
 
 // Per examination reagent of the demo: once the reagent's use is on the stock card under the
