@@ -1,11 +1,12 @@
--- Saves a request's typhoid dot test, replacing the one saved before: the common header (the
--- release is read back from it) and the result, its interpretation and the remarks in the
--- numbered columns the window reads back (Result1, Result2, Result20).
+-- Saves a typhoid dot test (frmTyphidot) where its window reads it back: the sample number, dates
+-- and method in the common header (the release as its DateFinished), the result as Result1, its
+-- interpretation as Result2 and the remarks as Result20. The mode is the window's; the row is
+-- replaced whichever it is.
 create procedure Lab_Save_Typhidot
     @Mode integer
   , @RequestNum text
   , @Received datetime
-  , @LRATime datetime
+  , @LRA datetime
   , @AccessionNum text
   , @Result text
   , @Interpretation text
@@ -13,15 +14,7 @@ create procedure Lab_Save_Typhidot
   , @Method text
   , @Released datetime
 as
-insert into tbLabResultHeader (RequestNum, lratime, samplesubmitted, ResultDate, DateFinished, Remarks,
-                               AccessionNum, Method)
-values (@RequestNum, @LRATime, @Received, strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime'), @Released,
-        @Remarks, @AccessionNum, @Method)
-on conflict (RequestNum) do update
-   set lratime = excluded.lratime, samplesubmitted = excluded.samplesubmitted,
-       DateFinished = excluded.DateFinished, Remarks = excluded.Remarks,
-       AccessionNum = excluded.AccessionNum, Method = excluded.Method;
-insert into tbLabResultHcodes (RequestNum, Result1, Result2, Result20)
-values (@RequestNum, @Result, @Interpretation, @Remarks)
-on conflict (RequestNum) do update
-   set Result1 = excluded.Result1, Result2 = excluded.Result2, Result20 = excluded.Result20;
+insert into vwLabResultHcodes (RequestNum, samplesubmitted, lratime, AccessionNum, DateFinished, Method,
+                               Remarks, Result1, Result2, Result20)
+values (@RequestNum, @Received, @LRA, @AccessionNum, @Released, @Method, @Remarks, @Result, @Interpretation,
+        @Remarks);

@@ -1,26 +1,25 @@
 #include "windows/bloodbank/SavedResult.h"
 
-#include "core/ProcedureCall.h"
+#include "core/Database.h"
 #include "core/Reports.h"
 #include "core/Session.h"
-#include "platform/ado/Command.h"
+#include "core/WindowFrame.h"
 #include "platform/controls/DTPicker.h"
 #include "platform/ui/Runtime.h"
-#include "platform/vb/Conversion.h"
 
 namespace bloodbank {
 
 ado::Recordset savedResult(core::Session& session, const QString& procedure) {
-    ado::Recordset rs;
-    rs.setCursorLocation(ado::adUseClient);
-    rs.Open(core::procedureCall(session.connection(), procedure, {session.RequestInfo.RequestNum}),
-            ado::adOpenStatic, ado::adLockReadOnly);
-    return rs;
+    return core::call(procedure, {session.RequestInfo.RequestNum});
 }
 
-void setPicker(ui::Form& window, const char* picker, const com::Variant& value) {
-    if (value.isNull() || !vb::IsDate(value)) return;
-    window.control<controls::DTPickerControl>(picker).picker()->setValue(vb::CDate(value));
+void setPair(ui::Form& window, core::DatePair pair, vb::Date moment) {
+    for (const QString& name : {core::frame::datePickerName(pair), core::frame::timePickerName(pair)})
+        window.control<controls::DTPickerControl>(name).picker()->setValue(moment);
+}
+
+void setPair(ui::Form& window, core::DatePair pair, const ado::Recordset& rs, const core::Column& column) {
+    if (const auto moment = core::fieldDate(rs, column)) setPair(window, pair, *moment);
 }
 
 void orderTabs(ui::Form& window, const QStringList& names) {

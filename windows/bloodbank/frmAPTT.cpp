@@ -161,6 +161,16 @@ ui::Design design() {
 const reagents::PanelConfig kPanel = {.label = {360, kFrameTop + 300, 2160, 285},
                                       .combo = {2580, kFrameTop + 270, 4200, kBox}};
 
+// The saved fields in the save's order: boxes 1 to 7 at ordinals 2 to 8, the method and the
+// remarks by name.
+const core::FieldMap& fields() {
+    static const core::FieldMap map =
+        core::FieldMap{{"txtAccNum", "AccessionNum"}, {"txtResult(0)", "Result1"}}
+            .group("txtResult", 1, 7, 2)
+            .add({"rtfComments", "Result9"});
+    return map;
+}
+
 bool isCode(const core::RequestInfo& r, std::initializer_list<const char*> codes) {
     for (const char* c : codes)
         if (r.Code == QLatin1String(c)) return true;
@@ -204,35 +214,23 @@ void frmAPTT::Form_Load() {
 void frmAPTT::Fill_Results() {
     core::Load_Result_Header();
     ado::Recordset rs = savedResult(session);
-    if (rs.RecordCount() == 0) {
-        Fill_NewResultDates();
-    } else {
-        control<controls::TextBox>("txtAccNum").setText(rs("AccessionNum").toText());
-        setPicker(*this, "dtReportDate", rs("ResultDate"));
-        setPicker(*this, "dtReportTime", rs("ResultDate"));
-        setPicker(*this, "dtSubmitted", rs("samplesubmitted"));
-        setPicker(*this, "dtSubmittedTime", rs("samplesubmitted"));
-        setPicker(*this, "dtLRADate", rs("lratime"));
-        setPicker(*this, "dtLRATime", rs("lratime"));
-        for (int i = 1; i <= 7; ++i)
-            control<controls::TextBox>(box(i)).setText(rs.Fields(i + 1).Value().toText());
-        control<controls::TextBox>("rtfComments").setText(rs("Result9").toText());
-        control<controls::TextBox>(box(0)).setText(rs("Result1").toText());
-        setPicker(*this, "dtFinishedDate", rs("result20"));
-        setPicker(*this, "dtFinishedTime", rs("result20"));
-        Check_Charged_Reagent();
-    }
-    rs.Close();
+    if (rs.RecordCount() == 0) return Fill_NewResultDates();
+    using core::DatePair;
+    setPair(*this, DatePair::Report, rs, "ResultDate");
+    setPair(*this, DatePair::Submitted, rs, "samplesubmitted");
+    setPair(*this, DatePair::LRA, rs, "lratime");
+    fields().fill(*this, rs);
+    setPair(*this, DatePair::Finished, rs, "result20");
+    Check_Charged_Reagent();
 }
 
-// The mode, then the request, the three date-times, the sample number, the eight boxes in index
-// order (shown or not), the remarks and the release.
+// The mode, then the request, the received and LRA date-times, the saved fields (the eight boxes
+// in index order, shown or not) and the release.
 void frmAPTT::sendOwnStatements(core::Save& save) {
-    QList<com::Variant> values = {
-        save.mode(), session.RequestInfo.RequestNum, save.dateTime(core::DatePair::Submitted),
-        save.dateTime(core::DatePair::LRA), control<controls::TextBox>("txtAccNum").Text()};
-    for (int i = 0; i <= 7; ++i) values << control<controls::TextBox>(box(i)).Text();
-    values << control<controls::TextBox>("rtfComments").Text() << save.dateTime(core::DatePair::Finished);
+    QList<com::Variant> values = {save.mode(), session.RequestInfo.RequestNum,
+                                  save.dateTime(core::DatePair::Submitted),
+                                  save.dateTime(core::DatePair::LRA)};
+    values << fields().values(*this) << save.dateTime(core::DatePair::Finished);
     save.call(QStringLiteral("Laboratory..Lab_Save_APTT"), values);
 }
 

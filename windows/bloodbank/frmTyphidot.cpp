@@ -189,6 +189,15 @@ ui::Design design() {
     return d;
 }
 
+// The saved fields in the save's order: the result, its interpretation and the remarks by name.
+const core::FieldMap& fields() {
+    static const core::FieldMap map = {{"txtAccNum", "AccessionNum"},
+                                       {"txtResult(0)", "Result1"},
+                                       {"Interpretation", "Result2"},
+                                       {"rtfComments", "result20"}};
+    return map;
+}
+
 const reagents::PanelConfig kPanel = {
     .label = {240, 1620, 2160, 285}, .combo = {2520, 1590, 2340, kBox}, .frameHidden = true};
 
@@ -215,27 +224,22 @@ void frmTyphidot::Fill_Results() {
     if (rs.RecordCount() == 0) {
         Fill_NewResultDates();
         control<controls::TextBox>("txtResult(0)").setText(session.RequestInfo.Specimen);
-    } else {
-        control<controls::TextBox>("txtAccNum").setText(rs("AccessionNum").toText());
-        setPicker(*this, "dtReportDate", rs("ResultDate"));
-        setPicker(*this, "dtReportTime", rs("ResultDate"));
-        setPicker(*this, "dtSubmitted", rs("samplesubmitted"));
-        setPicker(*this, "dtSubmittedTime", rs("samplesubmitted"));
-        setPicker(*this, "dtLRADate", rs("lratime"));
-        setPicker(*this, "dtLRATime", rs("lratime"));
-        control<controls::TextBox>("rtfComments").setText(rs("result20").toText());
-        control<controls::Label>("Interpretation").setCaption(rs("Result2").toText());
-        control<controls::TextBox>("txtResult(0)").setText(rs("Result1").toText());
-        control<controls::TextBox>("txtMethod").setText(session.RequestInfo.Method);
-        // The release is the saved header's; without one, the server's time, never an earlier
-        // request's header.
-        const com::Variant finished = rs("DateFinished");
-        const com::Variant released = finished.isNull() ? com::Variant(core::Get_ServerDate()) : finished;
-        setPicker(*this, "dtFinishedDate", released);
-        setPicker(*this, "dtFinishedTime", released);
-        Check_Charged_Reagent();
+        return;
     }
-    rs.Close();
+    using core::DatePair;
+    setPair(*this, DatePair::Report, rs, "ResultDate");
+    setPair(*this, DatePair::Submitted, rs, "samplesubmitted");
+    setPair(*this, DatePair::LRA, rs, "lratime");
+    fields().fill(*this, rs);
+    control<controls::TextBox>("txtMethod").setText(session.RequestInfo.Method);
+    // The release is the saved header's; without one the server's time, never an earlier
+    // request's header.
+    if (rs("DateFinished").isNull()) {
+        setPair(*this, DatePair::Finished, core::Get_ServerDate());
+    } else {
+        setPair(*this, DatePair::Finished, rs, "DateFinished");
+    }
+    Check_Charged_Reagent();
 }
 
 void frmTyphidot::txtResult_KeyDown(int Index, int& KeyCode, int Shift) {
@@ -247,16 +251,15 @@ void frmTyphidot::txtResult_KeyDown(int Index, int& KeyCode, int Shift) {
     KeyCode = 0;
 }
 
-// The mode, then the request, the received and LRA date-times, the sample number, the result, the
-// interpretation, the remarks, the method and the release.
+// The mode, then the request, the received and LRA date-times, the saved fields, the method and
+// the release.
 void frmTyphidot::sendOwnStatements(core::Save& save) {
-    save.call(QStringLiteral("Laboratory..Lab_Save_Typhidot"),
-              {save.mode(), session.RequestInfo.RequestNum, save.dateTime(core::DatePair::Submitted),
-               save.dateTime(core::DatePair::LRA), control<controls::TextBox>("txtAccNum").Text(),
-               control<controls::TextBox>("txtResult(0)").Text(),
-               control<controls::Label>("Interpretation").Caption(),
-               control<controls::TextBox>("rtfComments").Text(),
-               control<controls::TextBox>("txtMethod").Text(), save.dateTime(core::DatePair::Finished)});
+    QList<com::Variant> values = {save.mode(), session.RequestInfo.RequestNum,
+                                  save.dateTime(core::DatePair::Submitted),
+                                  save.dateTime(core::DatePair::LRA)};
+    values << fields().values(*this) << control<controls::TextBox>("txtMethod").Text()
+           << save.dateTime(core::DatePair::Finished);
+    save.call(QStringLiteral("Laboratory..Lab_Save_Typhidot"), values);
 }
 
 void frmTyphidot::Print_Result() {

@@ -1,28 +1,29 @@
 #pragma once
-// The world of the blood bank, coagulation, serology and blood-gas windows' tests: the fixed-field
-// windows' fixture (hospital, pathologist, technologist, report templates, the scripted user who
-// fills a window, presses a button, signs off and reads the report), plus what these windows
-// share: a saved row of Lab_GetResultHcodes whose column k holds "Pk", and the texts of a window.
+// The world of the blood bank, coagulation, serology and blood-gas windows' tests: the result
+// window fixture, plus what these windows share: a saved row of Lab_GetResultHcodes whose column
+// k holds "Pk", the sample number left with Enter, and the texts and pickers of a window.
 #include <QRegularExpression>
 
+#include "core/FieldMap.h"
 #include "core/SaveDateTime.h"
+#include "core/dialogs/frmReportViewer.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/DTPicker.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/RichTextBox.h"
 #include "platform/controls/TextBox.h"
-#include "windows/numeric/frmNormalRangeFixture.h"
+#include "support/ResultWindowFixture.h"
 
 namespace bloodbanktest {
 
-class BloodBankTest : public fixed_field::FixedFieldTest {
+class BloodBankTest : public testsupport::ResultWindowTest {
 protected:
     // A saved result for the request: Result<k> holds "P<k>" (but the columns given in `dates`,
     // which hold a date-time), and the header its sample number and date-times.
     void seedPositionalRow(const QString& request, const QStringList& dates = {}) {
         QStringList columns{"RequestNum"}, marks{"?"};
         QList<com::Variant> values{request};
-        for (int k = 1; k <= 40; ++k) {
+        for (int k = 1; k <= 53; ++k) {
             const QString column = QString("Result%1").arg(k);
             columns << column;
             marks << "?";
@@ -44,14 +45,7 @@ protected:
         u.key(w.control("txtAccNum"), Qt::Key_Return);
     }
 
-    static QString text(ui::Form& w, const QString& name) {
-        ui::Control& c = w.control(name);
-        if (auto* box = dynamic_cast<controls::TextBox*>(&c)) return box->Text();
-        if (auto* combo = dynamic_cast<controls::ComboBox*>(&c)) return combo->Text();
-        if (auto* label = dynamic_cast<controls::Label*>(&c)) return label->Caption();
-        if (auto* rich = dynamic_cast<controls::RichTextBoxControl*>(&c)) return rich->box()->Text();
-        return "<no text>";
-    }
+    static QString text(ui::Form& w, const QString& name) { return core::controlText(w, name); }
     static vb::Date picker(ui::Form& w, const QString& name) {
         return w.control<controls::DTPickerControl>(name).picker()->Value();
     }

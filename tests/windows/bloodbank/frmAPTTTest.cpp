@@ -14,9 +14,8 @@ namespace {
 
 class APTT : public BloodBankTest {
 protected:
-    Shown open(const QString& request, const std::function<void(ui::Form&, User&)>& enter,
-               const QString& button) {
-        return FixedFieldTest::open(request, 0, "frmAPTT", enter, button);
+    Shown open(const QString& request, const Step& enter, const QString& button) {
+        return ResultWindowTest::open(request, "frmAPTT", enter, button);
     }
 };
 
@@ -190,8 +189,9 @@ TEST_F(APTT, BlankSampleNumberOnEnterTwiceAndEscapeClosesWithoutSaving) {
         u.key(w.control("txtAccNum"), Qt::Key_Return);
         EXPECT_TRUE(w.control("txtAccNum").hasFocus());
         u.type(w.control("txtAccNum"), "S-4");
+        // The check hands the focus to the received date, and the Tab then moves on to its time.
         u.key(w.control("txtAccNum"), Qt::Key_Return);
-        EXPECT_TRUE(w.control("dtSubmitted").hasFocus());
+        EXPECT_TRUE(w.control("dtSubmittedTime").hasFocus());
         u.key(w, Qt::Key_Escape);
     });
     lab.host->call("Show_Pelloc", QString("R530"));

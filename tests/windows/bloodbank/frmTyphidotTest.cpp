@@ -15,9 +15,8 @@ namespace {
 
 class Typhidot : public BloodBankTest {
 protected:
-    Shown open(const QString& request, const std::function<void(ui::Form&, User&)>& enter,
-               const QString& button) {
-        return FixedFieldTest::open(request, 0, "frmTyphidot", enter, button);
+    Shown open(const QString& request, const Step& enter, const QString& button) {
+        return ResultWindowTest::open(request, "frmTyphidot", enter, button);
     }
 };
 
