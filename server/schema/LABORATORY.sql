@@ -475,3 +475,24 @@ begin
             new.Result43, new.Result44, new.Result45, new.Result46, new.Result47, new.Result48,
             new.Result49, new.Result50, new.Result51, new.Result52, new.Result53);
 end;
+
+-- The items of a specific-format examination (FormType "4"), in the order the exam-entry grid
+-- lists them, one result each.
+create table tbLabExamItems (
+    ExamCode  text collate SQLSERVER not null references tbLabExam (Code),
+    SortOrder integer not null,
+    ItemText  text collate SQLSERVER not null,
+    primary key (ExamCode, SortOrder)
+);
+
+-- The pick lists of the microscopy windows' finding fields: one list per procedure's list
+-- (Urinalysis, Fecalysis, SemenAnalysis) and field key (the field's index as decimal text). Mode
+-- "0" holds the usual findings, offered first; mode "1" the further ones after them.
+create table tbLabPickListValues (
+    ListName  text collate SQLSERVER not null,
+    ListKey   text collate SQLSERVER not null,
+    Mode      text collate SQLSERVER not null,
+    SortOrder integer not null,
+    Value     text collate SQLSERVER not null,
+    primary key (ListName, ListKey, Mode, SortOrder)
+);
