@@ -55,6 +55,11 @@ const com::ClassInfo& normalValueSetClass() {
     return info;
 }
 
+const com::ClassInfo& doctorClass() {
+    static const com::ClassInfo info = resultClass("clsDoctor", {"DoctorID", "Doctor"});
+    return info;
+}
+
 const com::ClassInfo& interpretationClass() {
     static const com::ClassInfo info = resultClass("clsInterpretation", {"Interpretation"});
     return info;
@@ -154,6 +159,36 @@ com::ObjectPtr searchNormalValues(const QString& examCode) {
     return std::make_shared<SearchResult>(normalValueSetClass(), values);
 }
 
+// The typed text as a LIKE pattern that matches it literally, as the start of a text.
+QString prefixPattern(const QString& text) {
+    QString escaped = text;
+    escaped.replace(u'\\', QStringLiteral("\\\\"))
+        .replace(u'%', QStringLiteral("\\%"))
+        .replace(u'_', QStringLiteral("\\_"));
+    return escaped + u'%';
+}
+
+// Kind 6: the doctors whose code is the text or whose last name begins with it, as typed. A code
+// typed in full picks its doctor at once; no doctor found, or a pick list closed without a choice,
+// gives an empty DoctorID and Doctor.
+com::ObjectPtr searchDoctors(const QString& text) {
+    Rows rows = query(
+        "select DoctorID, trim(FirstName || ' ' || case when ifnull(middlename, '') = '' then '' "
+        "else substr(middlename, 1, 1) || '. ' end || LastName || case when ifnull(Title, '') = '' then '' "
+        "else ', ' || Title end) as Doctor "
+        "from BUILD_FILE..tbCoDoctor where DoctorID = ? or LastName like ? escape '\\' "
+        "order by LastName, FirstName, DoctorID",
+        {text.trimmed(), prefixPattern(text.trimmed())});
+    std::optional<QStringList> row;
+    for (const QStringList& r : rows.rows)
+        if (!text.trimmed().isEmpty() && r.value(0).compare(text.trimmed(), Qt::CaseInsensitive) == 0)
+            row = r;
+    if (!row && !rows.rows.empty()) row = pickFrom(QStringLiteral("Doctors"), rows);
+    return std::make_shared<SearchResult>(
+        doctorClass(), QHash<QString, QString>{{"doctorid", row ? row->value(0) : QString()},
+                                               {"doctor", row ? row->value(1) : QString()}});
+}
+
 // Kind 28: the examination's result templates.
 com::ObjectPtr searchInterpretations(const QString& examCode) {
     Rows rows = query(
@@ -189,8 +224,10 @@ const com::ClassInfo& clslabexams::info() {
 
 com::ObjectPtr clslabexams::showSearchForm(int16_t& Kind, QString& SearchText, QString& Filter,
                                            com::Variant& Extra) {
-    (void)SearchText, (void)Extra;
+    (void)Extra;
     switch (Kind) {
+        case 6:
+            return searchDoctors(SearchText);
         case 9:
             return searchNormalValues(Filter);
         case 28:

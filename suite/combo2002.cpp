@@ -14,7 +14,8 @@ namespace suite {
 
 namespace {
 
-// F5 in the combo's text raises Reload; every key is reported through KeyDown.
+// F5 in the combo's text raises Reload. Its keys reach the window's KeyDown through the runtime,
+// once, as any control's do.
 class KeyWatcher : public QObject {
 public:
     KeyWatcher(combo2002& combo, QObject* parent) : QObject(parent), combo_(combo) {}
@@ -23,8 +24,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
-            int code = key->key() == Qt::Key_F5 ? 116 : (key->key() == Qt::Key_Return ? 13 : 0);
-            if (code) combo_.raise(&ui::Events::KeyDown, code, 0);
             if (key->key() == Qt::Key_F5 && combo_.Reload) {
                 combo_.form().runGuarded(combo_.Reload);
                 return true;

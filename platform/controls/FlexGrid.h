@@ -144,6 +144,10 @@ public:
     void RemoveItem(int32_t index);
     void Clear();
 
+    // Moves the current cell as the arrow, page, Home or End key would (a Qt key code), raising
+    // the grid's cell events; for the cell editors of grids built on this one.
+    void navigateByKey(int key) { navigate(key, false); }
+
     // Binds a result: the column names as headings in the last fixed row, one row per record
     // from the first scrollable row, the fields from the first scrollable column. An empty
     // result leaves one blank row. Null shows as the empty text.

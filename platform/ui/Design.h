@@ -147,6 +147,7 @@ struct Events {
     Handler<> DownClick{};
     Handler<> ButtonClick{};  // the button of a compound control
     Handler<> Show{};         // a user control made visible
+    Handler<> AfterEdit{};    // a grid's cell editor closed on a changed text
 };
 
 // One control of the table: its name (and index for a member of a group), kind, design values

@@ -483,3 +483,24 @@ create table tbLabABGValues (
     ResultValue text collate SQLSERVER not null,
     primary key (ValueSet, BoxIndex)
 );
+
+-- The items of a specific-format examination (FormType "4"), in the order the exam-entry grid
+-- lists them, one result each.
+create table tbLabExamItems (
+    ExamCode  text collate SQLSERVER not null references tbLabExam (Code),
+    SortOrder integer not null,
+    ItemText  text collate SQLSERVER not null,
+    primary key (ExamCode, SortOrder)
+);
+
+-- The pick lists of the microscopy windows' finding fields: one list per procedure's list
+-- (Urinalysis, Fecalysis, SemenAnalysis) and field key (the field's index as decimal text). Mode
+-- "0" holds the usual findings, offered first; mode "1" the further ones after them.
+create table tbLabPickListValues (
+    ListName  text collate SQLSERVER not null,
+    ListKey   text collate SQLSERVER not null,
+    Mode      text collate SQLSERVER not null,
+    SortOrder integer not null,
+    Value     text collate SQLSERVER not null,
+    primary key (ListName, ListKey, Mode, SortOrder)
+);

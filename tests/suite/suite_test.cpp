@@ -12,10 +12,10 @@ TEST(ExamSearch, ASearchKindNotBuiltYetRaisesAClearError) {
     LabFixture lab({.createHost = false});
     const com::ObjectPtr search = com::CreateObject("Harrowen.clslabexams");
     try {
-        search->call("showSearchForm", int16_t(6), QString(), QString("A"));
+        search->call("showSearchForm", int16_t(7), QString(), QString("A"));
         ADD_FAILURE() << "no error";
     } catch (const vb::Error& e) {
-        EXPECT_EQ(e.description(), "The exam search of kind 6 is not available in this build.");
+        EXPECT_EQ(e.description(), "The exam search of kind 7 is not available in this build.");
     }
 }
 
