@@ -328,11 +328,7 @@ void frmWithNormalValues::Form_Load() {
         if (core::Has_HemaInstrumentResult()) applyEditLock();
         fillHeader();
     } else {
-        const vb::Date now = vb::Now();
-        for (const char* name : {"dtSubmitted", "dtFinishedDate", "dtLRADate"})
-            control<controls::DTPickerControl>(name).picker()->setValue(vb::Format(now, "mm/dd/yyyy"));
-        for (const char* name : {"dtSubmittedTime", "dtFinishedTime", "dtLRATime"})
-            control<controls::DTPickerControl>(name).picker()->setValue(vb::Format(now, "HH:mm:ss AM/PM"));
+        // A new result: the frame's load gave the pickers the workstation's clock.
         control<controls::RichTextBoxControl>("txtRemarks").box()->setText({});
         control<controls::TextBox>("txtAccNum").setText({});
     }
@@ -352,13 +348,7 @@ void frmWithNormalValues::applyEditLock() {
 
 void frmWithNormalValues::fillHeader() {
     const core::ResultHeader& h = session.ResultHeader;
-    const auto set = [this](const char* date, const char* time, vb::Date value) {
-        control<controls::DTPickerControl>(date).picker()->setValue(vb::Format(value, "mm/dd/yyyy"));
-        control<controls::DTPickerControl>(time).picker()->setValue(vb::Format(value, "HH:mm:ss AM/PM"));
-    };
-    set("dtSubmitted", "dtSubmittedTime", h.samplesubmitted);
-    set("dtLRADate", "dtLRATime", h.lratime);
-    set("dtFinishedDate", "dtFinishedTime", h.DateFinished);
+    setPickersFromHeader();
     control<controls::RichTextBoxControl>("txtRemarks").box()->setText(h.Remarks);
     control<controls::TextBox>("txtAccNum").setText(h.AccessionNum);
 }
