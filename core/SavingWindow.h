@@ -76,6 +76,11 @@ public:
     // DateToday", in the windows whose clock is set in Fill_Results; the others are left alone.
     void Fill_NewResultDates();
 
+    // Sets the window's pickers from the saved header (ResultHeader): the received, LRA, released
+    // and reported pairs from samplesubmitted, lratime, DateFinished and ResultDate, each picker
+    // as its own text form gives the value back (the date, the time of day to the second).
+    void setPickersFromHeader();
+
     // The window's row counter, reset on unload in the windows whose profile says so.
     int16_t RowCounter = 0;
 

@@ -235,6 +235,19 @@ void SavingWindow::setPickers(bool fromServer) {
     setPickersFrom([] { return vb::Now(); });
 }
 
+void SavingWindow::setPickersFromHeader() {
+    const ResultHeader& h = session.ResultHeader;
+    const std::pair<DatePair, vb::Date> pairs[] = {{DatePair::Submitted, h.samplesubmitted},
+                                                   {DatePair::LRA, h.lratime},
+                                                   {DatePair::Finished, h.DateFinished},
+                                                   {DatePair::Report, h.ResultDate}};
+    for (const auto& [pair, value] : pairs) {
+        const QString date = frame::datePickerName(pair), time = frame::timePickerName(pair);
+        if (hasControl(date)) control<controls::DTPickerControl>(date).picker()->setValue(value.datePart());
+        if (hasControl(time)) control<controls::DTPickerControl>(time).picker()->setValue(value.timePart());
+    }
+}
+
 void SavingWindow::Fill_NewResultDates() {
     const NewResultClock clock = profile().clock;
     if (clock == NewResultClock::ServerPerPickerInFill) return setPickers(true);

@@ -255,7 +255,7 @@ std::vector<WindowProfile> makeProfiles() {
          .logbookAndVerification = false,
          .stockPosting = true,
          .failure = FailureMessage::ErrorPrefix,
-         .clock = C::None});
+         .clock = C::WorkstationUnlessSaved});
     for (const char* name : {"frmNormalRange", "frmANAPanel"})
         add({.window = name,
              .family = F::F,

@@ -101,10 +101,16 @@ public:
         grid.setCols(static_cast<int32_t>(rows_.columns.size()) + 1);
         grid.setRows(static_cast<int32_t>(std::max<size_t>(rows_.rows.size(), 1)) + 1);
         grid.setColWidth(0, 100);
+        int used = 100;
         for (int c = 0; c < rows_.columns.size(); ++c) {
             grid.setTextMatrix(0, c + 1, rows_.columns[c]);
             grid.setColWidth(c + 1, c == 0 ? 1200 : 1500);
+            used += grid.ColWidth(c + 1);
         }
+        // A short list's last column takes the room left (the doctors' names).
+        const int room = control("grdSearch").Width() - 400;
+        const int32_t last = static_cast<int32_t>(rows_.columns.size());
+        if (last > 0 && used < room) grid.setColWidth(last, grid.ColWidth(last) + room - used);
         for (size_t r = 0; r < rows_.rows.size(); ++r)
             for (int c = 0; c < rows_.rows[r].size(); ++c)
                 grid.setTextMatrix(static_cast<int32_t>(r) + 1, c + 1, rows_.rows[r][c]);

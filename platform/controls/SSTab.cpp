@@ -52,11 +52,11 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QStylePainter painter(this);
         const int strip = tab_.rows() * px(tab_.TabHeight());
-        QStyleOptionTabWidgetFrame frame;
-        frame.initFrom(this);
-        frame.rect = QRect(0, strip, width(), height() - strip);
-        frame.shape = QTabBar::RoundedNorth;
-        painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+        // The page: a raised panel under the strip.
+        const QRect page(0, strip, width() - 1, height() - strip - 1);
+        painter.fillRect(page, palette().color(QPalette::Window).lighter(103));
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(page);
         auto paintTab = [&](int i) {
             const QRect r = tab_.tabRect(i);
             if (r.isEmpty()) return;
@@ -222,16 +222,23 @@ int SSTab::rows() const {
     return std::max(1, (shown + perRow - 1) / perRow);
 }
 
-// Visible tabs in order, perRow to a row from the top, each an equal share of the width.
+// Visible tabs in order, perRow to a row, each an equal share of the width. The row holding the
+// shown tab lies next to the page; the others keep their order above it, as on a card index.
 QRect SSTab::tabRect(int tab) const {
     checkTab(tab);
     if (!tabs_[tab].visible) return {};
-    int slot = 0;
-    for (int i = 0; i < tab; ++i)
-        if (tabs_[i].visible) ++slot;
+    const auto slotOf = [this](int t) {
+        int slot = 0;
+        for (int i = 0; i < t; ++i)
+            if (tabs_[i].visible) ++slot;
+        return slot;
+    };
     const int perRow = tabsPerRow_ > 0 ? tabsPerRow_ : std::max(1, Tabs());
     const int width = Width() / perRow;
-    return QRect((slot % perRow) * width, (slot / perRow) * tabHeight_, width, tabHeight_);
+    const int slot = slotOf(tab), count = rows();
+    const int shownRow = tab_ < Tabs() && tabs_[tab_].visible ? slotOf(tab_) / perRow : count - 1;
+    const int row = (slot / perRow - shownRow + 2 * count - 1) % count;
+    return QRect((slot % perRow) * width, row * tabHeight_, width, tabHeight_);
 }
 
 int SSTab::tabAt(const QPoint& pos) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The tabbed dialog (TabDlg.SSTab): Tabs pages shown one at a time under a strip of tabs, laid out
-// TabsPerRow to a row, each row TabHeight twips high and each tab an equal share of the width.
+// TabsPerRow to a row, each row TabHeight twips high and each tab an equal share of the width; the
+// row holding the shown tab lies next to the page.
 //
 // Tab is the page shown. TabEnabled(i) and TabVisible(i) switch single tabs off: the user cannot
 // choose a tab that is disabled or hidden, while its page keeps its controls and their values
@@ -13,8 +14,9 @@
 //   {"fraSub", 5, ui::Frame, {.caption = "MICROSCOPIC", .left = 120, .top = 600, .container =
 //   "sstbMain(1)"}},
 // A control's position on a page is relative to the tab control's own top-left corner, tabs
-// included, as the design tool gives it. The items are the captions (their count is Tabs), value is
-// the tab shown first, tabsPerRow 0 puts every tab in one row, tabHeight 0 is the default height.
+// included, as the design tool gives it; the plain name ("sstbMain") is page 0. The items are the captions
+// (their count is Tabs), value is the tab shown first, tabsPerRow 0 puts every tab in one row, tabHeight 0 is
+// the default height.
 //
 // Click(PreviousTab) is raised whenever the page shown changes, by the user or by code. A tab
 // control is never a member of a group, so its Click handler receives PreviousTab in the place

@@ -159,7 +159,7 @@ TEST(WindowProfiles, FrameVariantsMatchTheWindowTables) {
         {"server clock per picker in Fill_Results", clock(NewResultClock::ServerPerPickerInFill),
          setOf({"frmNVExams"})},
         {"workstation clock unless saved", clock(NewResultClock::WorkstationUnlessSaved),
-         setOf({"frmWithCutOff"})},
+         setOf({"frmWithCutOff", "frmWithNormalValues"})},
         {"ConnSet released on unload", [](const WindowProfile& p) { return p.releasesConnSet; },
          setOf({"frmBodyFluid", "frmSpermCount", "frmStone", "frmStool", "frmSemenAnalysis", "frmUrinalysis",
                 "frmFecalysis", "frmGramStain", "frmAfb", "frmABG", "frmCrossmatching", "frmAPTT",

@@ -8,11 +8,11 @@
 #include "core/FieldMap.h"
 #include "core/Loaders.h"
 #include "core/Reports.h"
-#include "core/SampleNumberCheck.h"
 #include "core/Save.h"
 #include "core/SaveDateTime.h"
 #include "core/Session.h"
 #include "core/StockCard.h"
+#include "core/WindowFrame.h"
 #include "core/WindowUtilities.h"
 #include "core/dialogs/frmSearchInstrument.h"
 #include "platform/controls/CheckBox.h"
@@ -136,16 +136,18 @@ ui::Design frmWithNormalValues::design() {
     const auto label = [](QString name, int index, QString caption, ui::Props p) {
         return ui::Entry(std::move(name), index, ui::Label, captioned(std::move(caption), std::move(p)));
     };
-    const auto picker = [&](const char* name, bool time, int left, int top) {
-        ui::Props p = hidden(at(left, top, 1500, 315, hdr));
-        p.format = time ? QStringLiteral("time") : QStringLiteral("MM/dd/yyyy");
-        return ui::Entry(name, ui::DatePicker, p, {.KeyDown = &W::dtPicker_KeyDown});
+    namespace f = core::frame;
+    using core::DatePair;
+    // The header's pickers, hidden: they load and save all the same.
+    const auto picker = [&](DatePair pair, bool time, int left, int top) {
+        const ui::Props p = hidden(at(left, top, 1500, 315, hdr));
+        return time ? f::timePicker(pair, p) : f::datePicker(pair, p);
     };
-    const auto button = [&](const char* name, QString caption, int left, void (W::*click)()) {
-        ui::Props p = captioned(std::move(caption), at(left, 120, 1935, 495, bar));
+    // The bar's graphical flat buttons.
+    const auto inBar = [&](int left) {
+        ui::Props p = at(left, 120, 1935, 495, bar);
         p.style = 1;
-        p.toolTipText = QStringLiteral("For Clerk");
-        return ui::Entry(name, ui::FlatButton, p, {.Click = click});
+        return p;
     };
     ui::Props white = coloured({}, {}, 0xFFFFFF);
     const auto hdrLabel = [&](int index, QString caption, int left, int top, int width) {
@@ -163,19 +165,19 @@ ui::Design frmWithNormalValues::design() {
              ui::Props p = at(1560, 255, 1935, 315, hdr);
              p.maxLength = 15;
              return p;
-         }(), {.Validate = &W::txtAccNum_Validate, .KeyPress = &W::txtAccNum_KeyPress}},
+         }(), {.Validate = &core::SavingWindow::txtAccNum_Validate, .KeyPress = &W::txtAccNum_KeyPress}},
         hdrLabel(0, "Remarks", 3720, 300, 840),
         {"txtRemarks", ui::RichTextBox, at(4560, 255, 5640, 290, hdr),
          {.GotFocus = &W::txtRemarks_GotFocus, .LostFocus = &W::txtRemarks_LostFocus}},
         hidden(hdrLabel(31, "Date Received", 240, 720, 1260)),
-        picker("dtSubmitted", false, 1560, 680),
-        picker("dtSubmittedTime", true, 3120, 680),
+        picker(DatePair::Submitted, false, 1560, 680),
+        picker(DatePair::Submitted, true, 3120, 680),
         hidden(hdrLabel(9, "Date Released", 4680, 720, 1260)),
-        picker("dtFinishedDate", false, 6000, 680),
-        picker("dtFinishedTime", true, 7560, 680),
+        picker(DatePair::Finished, false, 6000, 680),
+        picker(DatePair::Finished, true, 7560, 680),
         hidden(hdrLabel(32, "LRA Logbook Time", 9120, 720, 1500)),
-        picker("dtLRADate", false, 10680, 680),
-        picker("dtLRATime", true, 12240, 680),
+        picker(DatePair::LRA, false, 10680, 680),
+        picker(DatePair::LRA, true, 12240, 680),
         {"txtMethod", ui::TextBox, hidden(at(11040, 300, 1935, 315, hdr)), {.KeyDown = &W::txtMethod_KeyDown}},
         {"cboMethod", ui::ComboBox, [&] {
              ui::Props p = hidden(at(11040, 300, 1935, 315, hdr));
@@ -271,25 +273,20 @@ ui::Design frmWithNormalValues::design() {
         label("lblKey", 3, "F7", [&] { ui::Props p = at(10260, 420, 300, 255, all); p.fontBold = true; return p; }()),
         {"cmdMultiLine", ui::Forms2Button, captioned("For Multiline Result Click This or Press F6", at(10620, 150, 4260, 555, all)),
          {.Click = &W::cmdMultiLine_Click}},
-        {"cmdSavePrint", ui::Button, hidden(captioned("&Save && Print", at(10440, 720, 1500, 255, all)))},
-        {"fraMedTech", ui::Frame, [&] {
-             ui::Props p = hidden(captioned("For Med Tech", at(12000, 720, 1500, 255, all)));
-             p.enabled = false;
-             return p;
-         }()},
+        f::savePrintButton(at(10440, 720, 1500, 255, all)),
+        f::medTechFrame(hidden(at(12000, 720, 1500, 255, all))),
 
         // The buttons.
         {"Frame4", ui::Frame, coloured(at(0, 7335, 15000, 765), lightGrey)},
-        button("cmdTabular", "&Previous Results", 240, &W::cmdTabular_Click),
-        button("cmdVerify", "&Verify & Save", 5280, &core::SavingWindow::cmdVerify_Click),
-        button("cmdPrint", "&Verify,Save,Print", 7320, &core::SavingWindow::cmdPrint_Click),
-        button("cmdSave", "&Save", 9360, &core::SavingWindow::cmdSave_Click),
-        {"cmdExam", 1, ui::FlatButton, [&] {
-             ui::Props p = captioned("E&xit", at(12840, 120, 1935, 495, bar));
-             p.style = 1;
-             p.causesValidation = false;
+        {"cmdTabular", ui::FlatButton, [&] {
+             ui::Props p = captioned("&Previous Results", inBar(240));
+             p.toolTipText = QStringLiteral("For Clerk");
              return p;
-         }(), {.Click = &W::cmdExam_Click}},
+         }(), {.Click = &W::cmdTabular_Click}},
+        f::verifyButton(f::flatButtons, inBar(5280)),
+        f::printButton(f::flatButtons, inBar(7320)),
+        f::saveButton(f::flatButtons, inBar(9360)),
+        f::exitButton(1, f::flatButtons, inBar(12840), false),
 
     };
     return d;
@@ -319,7 +316,7 @@ const core::WindowProfile& frmWithNormalValues::profile() const {
 // ---- Loading and filling --------------------------------------------------------------------
 
 void frmWithNormalValues::Form_Load() {
-    core::Apply_MT_Rights(*this);
+    loadFrame();
     control("fraPrevious").setVisible(false);
     control("fraSelect").setVisible(false);
     PreviousExamsLoaded_ = false;
@@ -331,11 +328,7 @@ void frmWithNormalValues::Form_Load() {
         if (core::Has_HemaInstrumentResult()) applyEditLock();
         fillHeader();
     } else {
-        const vb::Date now = vb::Now();
-        for (const char* name : {"dtSubmitted", "dtFinishedDate", "dtLRADate"})
-            control<controls::DTPickerControl>(name).picker()->setValue(vb::Format(now, "mm/dd/yyyy"));
-        for (const char* name : {"dtSubmittedTime", "dtFinishedTime", "dtLRATime"})
-            control<controls::DTPickerControl>(name).picker()->setValue(vb::Format(now, "HH:mm:ss AM/PM"));
+        // A new result: the frame's load gave the pickers the workstation's clock.
         control<controls::RichTextBoxControl>("txtRemarks").box()->setText({});
         control<controls::TextBox>("txtAccNum").setText({});
     }
@@ -355,13 +348,7 @@ void frmWithNormalValues::applyEditLock() {
 
 void frmWithNormalValues::fillHeader() {
     const core::ResultHeader& h = session.ResultHeader;
-    const auto set = [this](const char* date, const char* time, vb::Date value) {
-        control<controls::DTPickerControl>(date).picker()->setValue(vb::Format(value, "mm/dd/yyyy"));
-        control<controls::DTPickerControl>(time).picker()->setValue(vb::Format(value, "HH:mm:ss AM/PM"));
-    };
-    set("dtSubmitted", "dtSubmittedTime", h.samplesubmitted);
-    set("dtLRADate", "dtLRATime", h.lratime);
-    set("dtFinishedDate", "dtFinishedTime", h.DateFinished);
+    setPickersFromHeader();
     control<controls::RichTextBoxControl>("txtRemarks").box()->setText(h.Remarks);
     control<controls::TextBox>("txtAccNum").setText(h.AccessionNum);
 }
@@ -539,20 +526,9 @@ void frmWithNormalValues::Form_KeyDown(int& KeyCode, int Shift) {
     }
 }
 
-void frmWithNormalValues::Form_KeyPress(int& KeyAscii) {
-    if (KeyAscii == 39) KeyAscii = 96;
-}
-
 void frmWithNormalValues::txtAccNum_KeyPress(int& KeyAscii) {
     if (KeyAscii == 13) ui::SendKeys(QStringLiteral("{tab}"));
     KeyAscii = QChar(KeyAscii).toUpper().unicode();
-}
-
-void frmWithNormalValues::txtAccNum_Validate(bool& Cancel) { core::Check_SampleNumber(*this, Cancel); }
-
-void frmWithNormalValues::dtPicker_KeyDown(int& KeyCode, int Shift) {
-    (void)Shift;
-    if (KeyCode == 13) ui::SendKeys(QStringLiteral("{TAB}"));
 }
 
 void frmWithNormalValues::txtMethod_KeyDown(int& KeyCode, int Shift) {
@@ -587,11 +563,6 @@ void frmWithNormalValues::cmdTabular_Click() {
     control("fraSelect").widget()->raise();
     control("Frame1").setEnabled(true);
     if (!PreviousExamsLoaded_) Load_Chargeslip_Exams();
-}
-
-void frmWithNormalValues::cmdExam_Click(int Index) {
-    (void)Index;
-    Unload();
 }
 
 // ---- Entering results and unit conversion ---------------------------------------------------

@@ -80,10 +80,7 @@ public:
 
     // Handlers, named as the window's events.
     void Form_KeyDown(int& KeyCode, int Shift) override;
-    void Form_KeyPress(int& KeyAscii) override;
     void txtAccNum_KeyPress(int& KeyAscii);
-    void txtAccNum_Validate(bool& Cancel);
-    void dtPicker_KeyDown(int& KeyCode, int Shift);
     void txtMethod_KeyDown(int& KeyCode, int Shift);
     void txtRemarks_GotFocus();
     void txtRemarks_LostFocus();
@@ -91,7 +88,6 @@ public:
     void cmdEnterEdit_Click();
     void cmdCloseEdit_Click();
     void cmdTabular_Click();
-    void cmdExam_Click(int Index);
     void chkInstrument_Click();
     void cboMethod_Click() {}
     void xcboMethod_Reload();

@@ -130,7 +130,7 @@ TEST(SSTab, WithEveryTabSwitchedOffThePageShownStays) {
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(w.tabs().tabRect(i).isEmpty());
 }
 
-TEST(SSTab, TabsFillRowsOfTabsPerRowAndHiddenTabsLeaveNoGap) {
+TEST(SSTab, TabsFillRowsOfTabsPerRowWithTheShownTabsRowNextToThePageAndHiddenTabsLeaveNoGap) {
     ui::Form w("frmRows", {.width = 9000, .height = 6000},
                {{"tabResult",
                  ui::SSTab,
@@ -140,6 +140,10 @@ TEST(SSTab, TabsFillRowsOfTabsPerRowAndHiddenTabsLeaveNoGap) {
                   .tabsPerRow = 3,
                   .tabHeight = 400}}});
     auto& tabs = w.control<SSTab>("tabResult");
+    // The row of the tab shown (tab 0) lies next to the page, below the other row.
+    EXPECT_EQ(tabs.tabRect(1), QRect(2000, 400, 2000, 400));
+    EXPECT_EQ(tabs.tabRect(4), QRect(2000, 0, 2000, 400));
+    tabs.setTab(4);
     EXPECT_EQ(tabs.tabRect(1), QRect(2000, 0, 2000, 400));
     EXPECT_EQ(tabs.tabRect(4), QRect(2000, 400, 2000, 400));
     tabs.setTabVisible(0, false);
