@@ -84,4 +84,21 @@ void Show_Report(bool& showGroupTree, QString& caption, bool& directPrint, com::
     viewer.Show(ui::vbModal);
 }
 
+void runReport(const ReportCall& call) {
+    QString database = call.database;
+    com::Array params = call.parameters;
+    const QString name = call.templateName.startsWith(QLatin1Char('\\'))
+                             ? call.templateName
+                             : QLatin1Char('\\') + call.templateName;
+    Open_Report(ui::App::Path() + name, database, params);
+    for (const ReportCall::Subreport& sub : call.subreports) {
+        com::Array subParams = sub.parameters;
+        Open_Subreport(sub.name, database, subParams);
+    }
+    bool groupTree = call.groupTree, directPrint = call.directPrint;
+    QString caption = call.caption;
+    com::Variant unused;
+    Show_Report(groupTree, caption, directPrint, unused);
+}
+
 }  // namespace core

@@ -342,7 +342,7 @@ private:
             ConnectionPool::instance().discard(connection);
             fail(errQueryFailed,
                  QStringLiteral("Failed to read table %1 of %2 (line %3): %4")
-                     .arg(table.Name(), def_.fileName)
+                     .arg(table.Name(), def.file.isEmpty() ? def_.fileName : def.file)
                      .arg(def.queryLine)
                      .arg(ConnectionPool::scrub(e.description(), table.logOnInfo().password)));
         }

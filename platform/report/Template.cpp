@@ -123,11 +123,10 @@ const QRegularExpression& nameRe() {
 
 class Parser {
 public:
-    Parser(const QString& text, const QString& fileName, const PartialLoader& loadPartial)
-        : fileName_(fileName), loadPartial_(loadPartial) {
-        lines_ = text.split(QLatin1Char('\n'));
-        for (QString& l : lines_)
-            if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+    Parser(const QString& text, const QString& fileName, const PartialLoader& loadPartial,
+           const PartialLoader& loadTables)
+        : fileName_(fileName), loadPartial_(loadPartial), loadTables_(loadTables) {
+        lines_ = splitLines(text);
     }
 
     TemplateDef run() {
@@ -145,6 +144,8 @@ public:
                 format(*section, words);
             } else if (key == QLatin1String("table")) {
                 table(*section, words);
+            } else if (key == QLatin1String("tables")) {
+                sharedTables(*section, words);
             } else if (key == QLatin1String("layout")) {
                 layout(*section, words);
             } else if (key == QLatin1String("subreport")) {
@@ -186,6 +187,13 @@ private:
         fail(errTemplateSyntax, QStringLiteral("%1(%2): %3").arg(file).arg(line).arg(what));
     }
     [[noreturn]] void error(const QString& what) const { errorAt(fileName_, at_ + 1, what); }
+
+    static QStringList splitLines(const QString& text) {
+        QStringList lines = text.split(QLatin1Char('\n'));
+        for (QString& l : lines)
+            if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+        return lines;
+    }
 
     // The current line's words; none for a blank or comment line.
     QStringList directive() const {
@@ -244,8 +252,8 @@ private:
         const QStringList parts = target.split(QLatin1Char('.'));
         if (parts.size() > 2) error(QStringLiteral("\"%1\" is not a parameter or Table.Column").arg(target));
         for (const QString& part : parts) checkedName(part);
-        pendingFormats_.push_back({&s == &def_.main ? -1 : int(def_.subreports.size()) - 1, parts,
-                                   at_});  // checked once the section is complete
+        pendingFormats_.push_back({&s == &def_.main ? -1 : int(def_.subreports.size()) - 1, parts, at_,
+                                   fileName_});  // checked once the section is complete
         ValueFormat f;
         const QString kind = words[2].toLower();
         if (kind == QLatin1String("date") || kind == QLatin1String("time")) {
@@ -286,6 +294,7 @@ private:
         t.name = checkedName(words[1]);
         if (findTable(s, t.name)) error(QStringLiteral("table %1 is declared twice").arg(t.name));
         t.location = words[2];
+        t.file = fileName_;
         const int line = at_;
         t.query = block(QStringLiteral("table"), t.queryLine);
         if (t.query.trimmed().isEmpty()) {
@@ -305,6 +314,39 @@ private:
             at_ = line;
             error(QStringLiteral("query of table %1 uses %2, which is not declared").arg(t.name, unknown));
         }
+    }
+
+    // "tables <name>": the table and format lines of a shared file, as if they stood here. Its
+    // queries use the parameters of the report or subreport that names it, declared before.
+    void sharedTables(SectionDef& s, const QStringList& words) {
+        expectWords(words, 2);
+        const QString name = checkedName(words[1]);
+        if (sharing_) error(QStringLiteral("shared tables cannot name other shared tables"));
+        QString text, file;
+        if (!loadTables_ || !loadTables_(name, text, file))
+            error(QStringLiteral("no shared tables named %1").arg(name));
+        QStringList lines = splitLines(text);
+        std::swap(lines, lines_);
+        std::swap(file, fileName_);
+        const int at = at_;
+        sharing_ = true;
+        for (at_ = 0; at_ < lines_.size(); ++at_) {
+            const QStringList w = directive();
+            if (w.isEmpty()) continue;
+            const QString key = w[0].toLower();
+            if (key == QLatin1String("table"))
+                table(s, w);
+            else if (key == QLatin1String("format"))
+                format(s, w);
+            else if (key == QLatin1String("tables"))
+                sharedTables(s, w);  // refused
+            else
+                error(QStringLiteral("shared tables hold only table and format lines"));
+        }
+        sharing_ = false;
+        at_ = at;
+        std::swap(file, fileName_);
+        std::swap(lines, lines_);
     }
 
     void layout(SectionDef& s, const QStringList& words) {
@@ -412,14 +454,17 @@ private:
 
     // Formats may come before the parameters and tables they name.
     void checkFormats() {
+        const QString file = fileName_;
         for (const PendingFormat& f : pendingFormats_) {
             at_ = f.line;
+            fileName_ = f.file;
             const SectionDef* section = f.section < 0 ? &def_.main : &def_.subreports[std::size_t(f.section)];
             if (f.parts.size() == 1 && !hasParameter(*section, f.parts[0]))
                 error(QStringLiteral("format names parameter %1, which is not declared").arg(f.parts[0]));
             if (f.parts.size() == 2 && !findTable(*section, f.parts[0]))
                 error(QStringLiteral("format names table %1, which is not declared").arg(f.parts[0]));
         }
+        fileName_ = file;
     }
 
     void checkLayouts() {
@@ -431,6 +476,8 @@ private:
 
     QString fileName_;
     PartialLoader loadPartial_;
+    PartialLoader loadTables_;
+    bool sharing_ = false;  // reading a file of shared tables
     QStringList lines_;
     int at_ = 0;
     TemplateDef def_;
@@ -438,14 +485,16 @@ private:
         int section;  // -1 for the main report, else the subreport's index
         QStringList parts;
         int line;
+        QString file;
     };
     std::vector<PendingFormat> pendingFormats_;
 };
 
 }  // namespace
 
-TemplateDef parseTemplate(const QString& text, const QString& fileName, const PartialLoader& loadPartial) {
-    return Parser(text, fileName, loadPartial).run();
+TemplateDef parseTemplate(const QString& text, const QString& fileName, const PartialLoader& loadPartial,
+                          const PartialLoader& loadTables) {
+    return Parser(text, fileName, loadPartial, loadTables).run();
 }
 
 TemplateDef loadTemplate(const QString& filePath) {
@@ -454,16 +503,21 @@ TemplateDef loadTemplate(const QString& filePath) {
     if (!file.open(QIODevice::ReadOnly))
         fail(errFileNotFound, QStringLiteral("File not found: %1").arg(info.fileName()));
     const QString text = QString::fromUtf8(file.readAll());
-    const QDir partials(info.dir().filePath(QStringLiteral("_partials")));
-    const PartialLoader loader = [&](const QString& name, QString& partialText, QString& partialFile) {
-        QFile f(partials.filePath(name + QStringLiteral(".mustache")));
-        if (!f.open(QIODevice::ReadOnly)) return false;
-        partialText = QString::fromUtf8(f.readAll());
-        if (partialText.endsWith(QLatin1Char('\n'))) partialText.chop(1);
-        partialFile = QStringLiteral("_partials/%1.mustache").arg(name);
-        return true;
+    // A shared file of the template's folder: "<folder>/<name><suffix>", named "<folder>/<name><suffix>".
+    const auto sharedFile = [&info](const QString& folder, const QString& suffix) -> PartialLoader {
+        return [dir = QDir(info.dir().filePath(folder)), folder, suffix](const QString& name, QString& text,
+                                                                         QString& fileName) {
+            QFile f(dir.filePath(name + suffix));
+            if (!f.open(QIODevice::ReadOnly)) return false;
+            text = QString::fromUtf8(f.readAll());
+            if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+            fileName = QStringLiteral("%1/%2%3").arg(folder, name, suffix);
+            return true;
+        };
     };
-    return parseTemplate(text, info.fileName(), loader);
+    return parseTemplate(text, info.fileName(),
+                         sharedFile(QStringLiteral("_partials"), QStringLiteral(".mustache")),
+                         sharedFile(QStringLiteral("_tables"), QStringLiteral(".rpt")));
 }
 
 }  // namespace report

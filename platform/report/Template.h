@@ -28,6 +28,7 @@ struct TableDef {
     QString location;   // as the template declares it, e.g. "LABORATORY.dbo.tbLabLogbook"
     QString query;      // SQLite SQL; @Param binds a parameter, $Table stands for a table's location
     int queryLine = 0;  // the file line of the query's first line
+    QString file;       // the file declaring it: the template's, or "_tables/<name>.rpt"
 };
 
 // The main report or one subreport.
@@ -57,13 +58,16 @@ struct TemplateDef {
 // holding ".." or a separator (or a path outside the folder), errFileNotFound when there is none.
 QString resolveTemplatePath(const QString& appFolder, const QString& path);
 
-// Reads and checks a template; partials come from "<folder of the file>/_partials/<name>.mustache".
-// A breach of the grammar raises errTemplateSyntax naming the file and the line.
+// Reads and checks a template; partials come from "<folder of the file>/_partials/<name>.mustache"
+// and shared tables ("tables <name>") from "<folder of the file>/_tables/<name>.rpt". A breach of
+// the grammar raises errTemplateSyntax naming the file and the line.
 TemplateDef loadTemplate(const QString& filePath);
 
-// The same from text; `loadPartial(name)` returns the partial's text and file name, or false.
+// The same from text; `loadPartial(name)` returns the partial's text and file name, or false, and
+// `loadTables(name)` the same for a file of shared tables.
 using PartialLoader = std::function<bool(const QString& name, QString& text, QString& fileName)>;
-TemplateDef parseTemplate(const QString& text, const QString& fileName, const PartialLoader& loadPartial);
+TemplateDef parseTemplate(const QString& text, const QString& fileName, const PartialLoader& loadPartial,
+                          const PartialLoader& loadTables = {});
 
 // Rewrites a query for binding: each @Name becomes "?" (its value appended through `param`) and
 // each $Name the text `table` returns; string literals, quoted names and comments stay as written.

@@ -21,11 +21,13 @@ class ReportsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const QDir source(QStringLiteral(QUILLET_SOURCE_DIR "/reports"));
-        QDir().mkpath(app() + QStringLiteral("/_partials"));
+        for (const QString& folder : {QStringLiteral("_partials"), QStringLiteral("_tables")}) {
+            QDir().mkpath(app() + QLatin1Char('/') + folder);
+            for (const QString& p : QDir(source.filePath(folder)).entryList(QDir::Files))
+                copy(source.filePath(folder + QLatin1Char('/') + p),
+                     app() + QLatin1Char('/') + folder + QLatin1Char('/') + p);
+        }
         copy(source.filePath(QStringLiteral("Sample.rpt")), app() + QStringLiteral("/Sample.rpt"));
-        for (const QString& p : QDir(source.filePath(QStringLiteral("_partials"))).entryList(QDir::Files))
-            copy(source.filePath(QStringLiteral("_partials/") + p),
-                 app() + QStringLiteral("/_partials/") + p);
         ui::App::setPath(app());
         report::setSpoolFolder(spool());
         core::Session& s = lab.session;

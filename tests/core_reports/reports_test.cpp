@@ -5,6 +5,7 @@
 #include <QTextDocument>
 
 #include "ReportsFixture.h"
+#include "core/Database.h"
 #include "platform/report/Errors.h"
 
 namespace reports_test {
@@ -216,6 +217,68 @@ TEST_F(OpenReportTest, DirectPrintSpoolsAndDropsTheReport) {
     EXPECT_EQ(lab.session.crxReport, nullptr);
     EXPECT_TRUE(lab.user.windowsShown().isEmpty());
     EXPECT_TRUE(pdfText(spool() + QStringLiteral("/Sample-0001.pdf")).contains(QLatin1String("DELA CRUZ")));
+}
+
+TEST_F(OpenReportTest, OneReportCallOpensTheTemplateItsSubreportsAndShowsItUnderTheCaption) {
+    QString caption, shown;
+    QStringList locations;
+    lab.user.onShown("frmReportViewer", [&](ui::Form& viewer, User& u) {
+        caption = viewer.Caption();
+        if (const report::ReportPtr r = openReport(lab.session)) {
+            shown = r->name();
+            for (const report::DatabaseTablePtr& t : r->Database().Tables()) locations << t->Location();
+        }
+        u.key(viewer, Qt::Key_Escape);
+    });
+    core::runReport(
+        {.templateName = QStringLiteral("LabPrint_Three.RPT"),
+         .parameters = {QStringLiteral("R-1"), 2.5, QStringLiteral("third")},
+         .subreports = {{QStringLiteral("Two"), {QStringLiteral("sub-a"), QStringLiteral("sub-b")}}},
+         .caption = QStringLiteral("Three Fields")});
+    EXPECT_EQ(caption, "Three Fields");
+    EXPECT_EQ(shown, "LabPrint_Three.RPT");
+    EXPECT_EQ(locations, QStringList({"LABORATORY.dbo.tbLabLogbook", "tbLabResultNValues"}));
+
+    core::runReport(
+        {.templateName = QStringLiteral("\\LabPrint_Three.RPT"),
+         .parameters = {QStringLiteral("R-1"), 2.5, QStringLiteral("third")},
+         .subreports = {{QStringLiteral("Two"), {QStringLiteral("sub-a"), QStringLiteral("sub-b")}}},
+         .directPrint = true});
+    ASSERT_EQ(spooled(), QStringList{QStringLiteral("LabPrint_Three-0001.pdf")});
+    const QString printed = pdfText(spool() + QStringLiteral("/LabPrint_Three-0001.pdf"));
+    EXPECT_TRUE(printed.contains(QLatin1String("R-1 2.5 third"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QLatin1String("sub-a sub-b"))) << printed.toStdString();
+}
+
+// A report on the shared tables, as the templates of the windows reading numbered texts are
+// written: what the save procedure stored is printed under the request's patient.
+TEST_F(OpenReportTest, TheSharedRequestAndResultTablesPrintWhatTheSaveStored) {
+    seedSample(QStringLiteral("R-1001"), true);
+    writeTemplate(QStringLiteral("LabPrint_Numbered.RPT"), QStringLiteral(R"(parameter HospAddress text
+parameter RequestNum text
+tables request
+tables hcodes
+layout
+{{> header}}{{#Request}}{{> patient}}{{/Request}}{{#Result}}<p>Timing: {{Result1}} / {{Result9}} / {{AccessionNum}}</p>{{/Result}}
+end layout
+)"));
+    com::Array save = {0,
+                       QStringLiteral("R-1001"),
+                       QStringLiteral("01/05/2024 03:20 PM"),
+                       QStringLiteral("01/05/2024 02:00 PM"),
+                       QStringLiteral("S-77"),
+                       QStringLiteral("31.5")};
+    for (int i = 1; i < 8; ++i) save.push_back(QString());
+    save.push_back(QStringLiteral("clotted"));
+    save.push_back(QStringLiteral("01/05/2024 04:45 PM"));
+    core::call(QStringLiteral("Laboratory..Lab_Save_APTT"), QList<Variant>(save.begin(), save.end()));
+    core::runReport({.templateName = QStringLiteral("\\LabPrint_Numbered.RPT"),
+                     .parameters = {lab.session.HospitalInfo.HospAddress, QStringLiteral("R-1001")},
+                     .directPrint = true});
+    const QString printed = pdfText(spool() + QStringLiteral("/LabPrint_Numbered-0001.pdf"));
+    for (const char* text :
+         {"GENERAL HOSPITAL", "12 RIZAL AVENUE", "DELA CRUZ", "Timing: 31.5 / clotted / S-77"})
+        EXPECT_TRUE(printed.contains(QLatin1String(text))) << text << "\n" << printed.toStdString();
 }
 
 }  // namespace

@@ -154,13 +154,9 @@ void frmANAPanel::sendOwnStatements(core::Save& save) {
 }
 
 void frmANAPanel::Print_Result() {
-    QString database = QStringLiteral("LABORATORY");
-    com::Array params = {session.RequestInfo.RequestNum};
-    core::Open_Report(ui::App::Path() + QStringLiteral("\\ANAPanel.rpt"), database, params);
-    bool showGroupTree = false, directPrint = false;
-    QString caption = QStringLiteral("ANA PANEL");
-    com::Variant unused;
-    core::Show_Report(showGroupTree, caption, directPrint, unused);
+    core::runReport({.templateName = QStringLiteral("\\ANAPanel.rpt"),
+                     .parameters = {session.RequestInfo.RequestNum},
+                     .caption = QStringLiteral("ANA PANEL")});
 }
 
 }  // namespace numeric

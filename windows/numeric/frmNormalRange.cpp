@@ -447,13 +447,9 @@ void frmNormalRange::Print_Result() {
     const int layout = session.RequestInfo.intResult;
     if (!hasLayout(layout)) return;
     const LayoutReport& report = kReports[size_t(layout)];
-    QString database = QStringLiteral("LABORATORY");
-    com::Array params = {session.RequestInfo.RequestNum};
-    core::Open_Report(ui::App::Path() + QString::fromLatin1(report.file), database, params);
-    bool showGroupTree = false, directPrint = false;
-    QString caption = QString::fromLatin1(report.title);
-    com::Variant unused;
-    core::Show_Report(showGroupTree, caption, directPrint, unused);
+    core::runReport({.templateName = QString::fromLatin1(report.file),
+                     .parameters = {session.RequestInfo.RequestNum},
+                     .caption = QString::fromLatin1(report.title)});
 }
 
 }  // namespace numeric

@@ -852,17 +852,13 @@ void frmWithNormalValues::afterPress() {
 }
 
 void frmWithNormalValues::Print_Result() {
-    QString database = QStringLiteral("LABORATORY");
-    com::Array params{session.HospitalInfo.HospAddress, session.RequestInfo.RequestNum,
-                      session.HostSettings.EmployeeName};
-    core::Open_Report(ui::App::Path() + QStringLiteral("\\LabPrint_With_NormalValues.RPT"), database, params);
-    com::Array request{session.RequestInfo.RequestNum};
-    core::Open_Subreport(QStringLiteral("Conversion"), database, request);
-    core::Open_Subreport(QStringLiteral("SI"), database, request);
-    bool groupTree = false, directPrint = false;
-    QString caption = QStringLiteral("Laboratory Result");
-    com::Variant unused;
-    core::Show_Report(groupTree, caption, directPrint, unused);
+    const core::RequestInfo& rq = session.RequestInfo;
+    core::runReport(
+        {.templateName = QStringLiteral("\\LabPrint_With_NormalValues.RPT"),
+         .parameters = {session.HospitalInfo.HospAddress, rq.RequestNum, session.HostSettings.EmployeeName},
+         .subreports = {{QStringLiteral("Conversion"), {rq.RequestNum}},
+                        {QStringLiteral("SI"), {rq.RequestNum}}},
+         .caption = QStringLiteral("Laboratory Result")});
 }
 
 // ---- Previous results -----------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include "platform/ado/Server.h"
@@ -50,6 +51,7 @@ void ReportTest::TearDown() { qunsetenv("QUILLET_SPOOL_DIR"); }
 
 void ReportTest::writeTemplate(const QString& name, const QString& text) const {
     QFile f(appFolder() + QLatin1Char('/') + name);
+    QDir().mkpath(QFileInfo(f).path());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text.toUtf8());
 }

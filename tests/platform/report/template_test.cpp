@@ -69,6 +69,55 @@ TEST_F(ReportTest, PartialBreakingTheGrammarIsNamed) {
     }
 }
 
+TEST_F(ReportTest, SharedTablesStandWhereTheReportNamesThem) {
+    writeTemplate(
+        QStringLiteral("_tables/patient.rpt"),
+        QStringLiteral("# shared\nformat Patient.Born date\n\ntable Patient LABORATORY.dbo.tbPatient\n"
+                       "select @A as Name, '2024-01-05' as Born from $Patient\nend table\n"));
+    writeTemplate(QStringLiteral("S.rpt"),
+                  QStringLiteral("parameter A text\ntable First LABORATORY.dbo.t1\nselect 1 as x\nend table\n"
+                                 "tables patient\ntable Last LABORATORY.dbo.t2\nselect 2 as y\nend table\n"
+                                 "layout\n{{#Patient}}{{Name}} {{Born}}{{/Patient}}\nend layout\n"));
+    const ReportPtr r = Application(appFolder()).OpenReport(appFolder() + QStringLiteral("\\S.rpt"));
+    QStringList names;
+    for (const DatabaseTablePtr& t : r->Database().Tables())
+        names << t->Name() + QLatin1Char('@') + t->Location();
+    EXPECT_EQ(names, QStringList({"First@LABORATORY.dbo.t1", "Patient@LABORATORY.dbo.tbPatient",
+                                  "Last@LABORATORY.dbo.t2"}));
+}
+
+TEST_F(ReportTest, SharedTablesBreakingTheGrammarAreNamed) {
+    writeTemplate(QStringLiteral("_tables/withLayout.rpt"), QStringLiteral("\nlayout\nend layout\n"));
+    writeTemplate(QStringLiteral("_tables/needsB.rpt"),
+                  QStringLiteral("table T LABORATORY.dbo.t\nselect 1 from $T where x = @B\nend table\n"));
+    writeTemplate(QStringLiteral("_tables/nested.rpt"), QStringLiteral("tables needsB\n"));
+    writeTemplate(QStringLiteral("_tables/badFormat.rpt"), QStringLiteral("# c\nformat Missing.c date\n"));
+    const GrammarCase cases[] = {
+        {"unknown", withLayout(QStringLiteral("x")).replace("\n\n", "\ntables nowhere\n"),
+         "Bad.rpt(2): no shared tables named nowhere"},
+        {"layout inside", QStringLiteral("tables withLayout\n"),
+         "_tables/withLayout.rpt(2): shared tables hold only table and format lines"},
+        {"undeclared parameter", QStringLiteral("parameter A text\ntables needsB\n"),
+         "_tables/needsB.rpt(1): query of table T uses @B"},
+        {"nested", QStringLiteral("tables nested\n"),
+         "_tables/nested.rpt(1): shared tables cannot name other shared tables"},
+        {"format of a missing table", withLayout(QStringLiteral("x")).replace("\n\n", "\ntables badFormat\n"),
+         "_tables/badFormat.rpt(2): format names table Missing"},
+    };
+    for (const GrammarCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        writeTemplate(QStringLiteral("Bad.rpt"), c.text);
+        try {
+            Application(appFolder()).OpenReport(appFolder() + QStringLiteral("\\Bad.rpt"), 1);
+            ADD_FAILURE() << "opened";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.number(), errTemplateSyntax);
+            EXPECT_TRUE(e.description().startsWith(QLatin1String(c.expected)))
+                << e.description().toStdString();
+        }
+    }
+}
+
 struct LookupCase {
     QString path;  // after the application folder unless absolute
     int error;     // 0: opens Sample.rpt
