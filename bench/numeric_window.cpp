@@ -2,8 +2,9 @@
 // holding a 40-examination profile request. The window's side runs its Form_Load and
 // Fill_Results (open) and then its save; the bare side builds plain Qt widgets from the same
 // design table and runs the statements the window sent, recorded once, straight on SQLite: each
-// procedure's body with its parameters bound by name, inside a savepoint. Prints window/bare
-// ratios.
+// procedure's body with its parameters (converted once, as a program holding its values would
+// have them) bound by name, inside a savepoint. Both sides make a new window for every request, as
+// Show_Pelloc does. Prints window/bare ratios.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -140,14 +142,18 @@ void startRequest(const QString& requestNum) {
     core::Get_ReagentInfo(s.RequestInfo.ExamCode2);
 }
 
-numeric::frmWithNormalValues& window() {
-    static auto* w = new numeric::frmWithNormalValues(session());
-    return *w;
+// The window of the request being worked on: a new one for every request, as Show_Pelloc makes.
+std::unique_ptr<numeric::frmWithNormalValues>& current() {
+    static std::unique_ptr<numeric::frmWithNormalValues> w;
+    return w;
 }
 
-// Loads and fills the window for the request, as the host's Show_Pelloc does before the display.
+numeric::frmWithNormalValues& window() { return *current(); }
+
+// Makes, loads and fills the window for the request, as the host's Show_Pelloc does before the display.
 void openWindow(const QString& requestNum) {
     startRequest(requestNum);
+    current() = std::make_unique<numeric::frmWithNormalValues>(session());
     window().Load();
     window().Fill_Results();
 }
@@ -155,6 +161,7 @@ void openWindow(const QString& requestNum) {
 void closeWindow() {
     window().Unload();
     QCoreApplication::processEvents();
+    current().reset();
 }
 
 // ---- The bare side --------------------------------------------------------------------------
@@ -172,15 +179,28 @@ int collate(void*, int la, const void* a, int lb, const void* b) {
     return la - lb;
 }
 
-// A procedure as the server holds it: its parameters in order (name, datetime or not) and the
-// statements of its body.
+// A procedure as the server holds it: its parameters in order (name, datetime or not), the
+// statements of its body, and for each statement the place of each parameter in it (0: unused).
 struct Procedure {
     std::vector<std::pair<QByteArray, bool>> parameters;
     std::vector<sqlite3_stmt*> statements;
+    std::vector<std::vector<int>> places;
 };
 
-// The statements the window sent, as the trace recorded them.
-using Script = QList<ado::TraceEntry>;
+// A value as it is bound: the text (dates already in the stored form), or null.
+struct Value {
+    bool null = true;
+    QByteArray text;
+    bool isRequest = false;  // the recorded request number, replaced at each replay
+};
+
+// One statement the window sent, as the trace recorded it, its values converted once.
+struct Sent {
+    ado::TraceEntry::Kind kind;
+    QString text;
+    std::vector<Value> values;
+};
+using Script = std::vector<Sent>;
 
 struct Bare {
     sqlite3* db = nullptr;
@@ -240,6 +260,12 @@ struct Bare {
             if (m.hasMatch()) p.parameters.emplace_back(m.captured(1).toUtf8(), m.captured(2) == "datetime");
         }
         p.statements = prepareAll(src.mid(as + 4).toUtf8());
+        for (sqlite3_stmt* st : p.statements) {
+            std::vector<int> at;
+            for (const auto& [param, datetime] : p.parameters)
+                at.push_back(sqlite3_bind_parameter_index(st, param.constData()));
+            p.places.push_back(std::move(at));
+        }
         return procedures.emplace(key, std::move(p)).first->second;
     }
 
@@ -257,13 +283,12 @@ struct Bare {
         return adHoc.value(sent);
     }
 
-    static void bind(sqlite3_stmt* st, int i, const com::Variant& v, bool datetime) {
-        if (i <= 0) return;
-        if (v.isNull() || v.isEmpty()) {
-            sqlite3_bind_null(st, i);
-            return;
-        }
+    // The value as the server stores it: a datetime parameter's text in the stored form.
+    static Value convert(const com::Variant& v, bool datetime, const QString& recorded) {
+        Value out;
+        if (v.isNull() || v.isEmpty()) return out;
         QString text = v.toString();
+        out.isRequest = text == recorded;
         if (datetime) {
             const QString t = text.trimmed();
             QDateTime d = QDateTime::fromString(t, "MM/dd/yyyy hh:mm AP");
@@ -271,8 +296,37 @@ struct Bare {
             if (!d.isValid()) d = QDateTime(QDate::fromString(t, "M/d/yyyy"), QTime(0, 0));
             text = d.toString("yyyy-MM-dd HH:mm:ss");
         }
-        const QByteArray b = text.toUtf8();
-        sqlite3_bind_text(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        out.null = false;
+        out.text = text.toUtf8();
+        return out;
+    }
+
+    // Records what the window sent, each value converted once.
+    Script record(const QList<ado::TraceEntry>& entries, const QString& recorded) {
+        Script script;
+        for (const ado::TraceEntry& e : entries) {
+            Sent sent{e.kind, e.text, {}};
+            if (e.kind == ado::TraceEntry::Kind::Procedure) {
+                const Procedure& p = procedure(e.text);
+                for (size_t i = 0; i < p.parameters.size() && i < size_t(e.parameters.size()); ++i)
+                    sent.values.push_back(
+                        convert(e.parameters[qsizetype(i)], p.parameters[i].second, recorded));
+            } else if (e.kind == ado::TraceEntry::Kind::Sql) {
+                for (const com::Variant& v : e.parameters) sent.values.push_back(convert(v, false, recorded));
+            }
+            script.push_back(std::move(sent));
+        }
+        return script;
+    }
+
+    static void bind(sqlite3_stmt* st, int i, const Value& v, const QByteArray& requestNum) {
+        if (i <= 0) return;
+        if (v.null) {
+            sqlite3_bind_null(st, i);
+            return;
+        }
+        const QByteArray& text = v.isRequest ? requestNum : v.text;
+        sqlite3_bind_text(st, i, text.constData(), int(text.size()), SQLITE_STATIC);
     }
 
     // Steps a statement to its end, reading every column of every row; the rows go to `into`
@@ -298,9 +352,10 @@ struct Bare {
 
     // Replays the script, with the recorded request number replaced by `requestNum`; the rows of
     // the procedure named `fill` go into the grid.
-    void replay(const Script& script, const QString& recorded, const QString& requestNum,
-                const QString& fill = {}, QTableWidget* grid = nullptr) {
-        for (const ado::TraceEntry& e : script) {
+    void replay(const Script& script, const QString& requestNum, const QString& fill = {},
+                QTableWidget* grid = nullptr) {
+        const QByteArray request = requestNum.toUtf8();
+        for (const Sent& e : script) {
             switch (e.kind) {
                 case ado::TraceEntry::Kind::BeginTrans:
                     sqlite3_exec(db, "begin immediate", nullptr, nullptr, nullptr);
@@ -317,12 +372,8 @@ struct Bare {
                     const bool fills = grid && e.text.compare(fill, Qt::CaseInsensitive) == 0;
                     for (size_t s = 0; s < p.statements.size(); ++s) {
                         sqlite3_stmt* st = p.statements[s];
-                        for (size_t i = 0; i < p.parameters.size() && i < size_t(e.parameters.size()); ++i) {
-                            const com::Variant& v = e.parameters[qsizetype(i)];
-                            const bool isRequest = !v.isNull() && v.toString() == recorded;
-                            bind(st, sqlite3_bind_parameter_index(st, p.parameters[i].first.constData()),
-                                 isRequest ? com::Variant(requestNum) : v, p.parameters[i].second);
-                        }
+                        for (size_t i = 0; i < e.values.size(); ++i)
+                            bind(st, p.places[s][i], e.values[i], request);
                         run(st, fills && s + 1 == p.statements.size() ? grid : nullptr);
                     }
                     sqlite3_exec(db, "release proc", nullptr, nullptr, nullptr);
@@ -331,11 +382,7 @@ struct Bare {
                 case ado::TraceEntry::Kind::Sql: {
                     sqlite3_stmt* st = statement(e.text);
                     if (!st) break;
-                    for (qsizetype i = 0; i < e.parameters.size(); ++i) {
-                        const com::Variant& v = e.parameters[i];
-                        bind(st, int(i) + 1,
-                             !v.isNull() && v.toString() == recorded ? com::Variant(requestNum) : v, false);
-                    }
+                    for (size_t i = 0; i < e.values.size(); ++i) bind(st, int(i) + 1, e.values[i], request);
                     run(st);
                     break;
                 }
@@ -352,33 +399,37 @@ Bare& bare() {
 // What the window sends to open a request and to save it, recorded on the window's own runs.
 struct Scripts {
     Script open, save;
-    QString saveRecorded;
 };
 
 const Scripts& scripts() {
     static const Scripts s = [] {
         Scripts out;
+        QList<ado::TraceEntry> open, save;
         {
             ado::Trace trace;
             openWindow(openRequest);
-            out.open = trace.entries();
+            open = trace.entries();
         }
         closeWindow();
-        out.saveRecorded = saveRequest(SaveRequests);
-        openWindow(out.saveRecorded);
+        const QString saveRecorded = saveRequest(SaveRequests);
+        openWindow(saveRecorded);
         {
             ado::Trace trace;
             window().save();
             window().afterPress();
-            out.save = trace.entries();
+            save = trace.entries();
         }
         closeWindow();
+        out.open = bare().record(open, openRequest);
+        out.save = bare().record(save, saveRecorded);
         return out;
     }();
     return s;
 }
 
-// A bare dialog: one plain Qt widget per entry of the design table, at its place.
+// A bare dialog: one plain Qt widget per entry of the design table, at its place: the widget a
+// Qt program would use for the control (a date edit for a date picker, an editable combo box for
+// a drop-down combo).
 std::unique_ptr<QDialog> bareDialog(QTableWidget*& grid) {
     auto dialog = std::make_unique<QDialog>();
     dialog->resize(1000, 540);
@@ -396,8 +447,19 @@ std::unique_ptr<QDialog> bareDialog(QTableWidget*& grid) {
             w = new QPushButton(e.props.caption, parent);
         } else if (kind == "CheckBox") {
             w = new QCheckBox(e.props.caption, parent);
+        } else if (kind == "ComboBox") {
+            auto* c = new QComboBox(parent);
+            c->setEditable(e.props.style != 2);  // a drop-down combo has its edit field
+            w = c;
         } else if (kind.contains("combo", Qt::CaseInsensitive)) {
             w = new QComboBox(parent);
+        } else if (kind == "DTPicker") {
+            auto* d = new QDateTimeEdit(QDateTime::currentDateTime(), parent);
+            const QString& f = e.props.format;
+            d->setDisplayFormat(f == "time"   ? QStringLiteral("h:mm:ss AP")
+                                : f.isEmpty() ? QStringLiteral("M/d/yyyy")
+                                              : f);
+            w = d;
         } else if (kind == "RichTextBox") {
             w = new QTextEdit(parent);
         } else if (kind == "Pomrail.LabEntry" || kind == "prjTindrel.GridEntry") {
@@ -418,7 +480,7 @@ std::unique_ptr<QDialog> bareDialog(QTableWidget*& grid) {
 void openBare(const QString& requestNum, std::unique_ptr<QDialog>& dialog) {
     QTableWidget* grid = nullptr;
     dialog = bareDialog(grid);
-    bare().replay(scripts().open, openRequest, requestNum, "Lab_FormMaker_FillReagentValues", grid);
+    bare().replay(scripts().open, requestNum, "Lab_FormMaker_FillReagentValues", grid);
 }
 
 // ---- The benchmarks -------------------------------------------------------------------------
@@ -467,7 +529,7 @@ void OpenSaveBare(benchmark::State& state) {
         const QString req = saveRequest(nextSave++);
         std::unique_ptr<QDialog> dialog;
         openBare(req, dialog);
-        bare().replay(s.save, s.saveRecorded, req);
+        bare().replay(s.save, req);
         dialog.reset();
         QCoreApplication::processEvents();
     }

@@ -14,13 +14,33 @@ QString connectionStringFor(const QString& serverFolder) {
 
 namespace {
 
-// Every table a filter or an order may need. The ones a statement does not use are left out by
-// SQLite (each joins on its table's key), so the plain list walks the request number's index alone.
-const char* const joins =
-    " from tbLabRequest r"
-    " left join tbLabExam e on e.Code = r.ExamCode"
-    " left join Patient_Data..tbPatient p on p.HospNum = r.HospNum"
-    " left join tbLabSection s on s.SectionID = e.SectionID";
+// The tables beside the requests that a filter or an order may need, each joined on its key. A
+// statement names only those it uses, so the plain list and its count read the requests alone.
+enum Join { joinExam = 1, joinPatient = 2, joinSection = 4 | joinExam };
+constexpr int everyJoin = joinExam | joinPatient | joinSection;  // what the filter looks in
+
+QString joined(int joins) {
+    QString sql = " from tbLabRequest r";
+    if (joins & joinExam) sql += " left join tbLabExam e on e.Code = r.ExamCode";
+    if (joins & joinPatient) sql += " left join Patient_Data..tbPatient p on p.HospNum = r.HospNum";
+    if ((joins & joinSection) == joinSection) sql += " left join tbLabSection s on s.SectionID = e.SectionID";
+    return sql;
+}
+
+int joinsFor(RequestOrder order) {
+    switch (order) {
+        case RequestOrder::Patient:
+            return joinPatient;
+        case RequestOrder::Exam:
+        case RequestOrder::FormType:
+        case RequestOrder::ValueType:
+            return joinExam;
+        case RequestOrder::Section:
+            return joinSection;
+        default:
+            return 0;
+    }
+}
 
 const char* const patientName =
     "ifnull(p.LastName, '') || ', ' || ifnull(p.FirstName, '') || ' ' || ifnull(p.MiddleName, '')";
@@ -87,6 +107,7 @@ RequestList::RequestList(const QString& serverFolder) {
 void RequestList::setFilter(const QString& text) { filter_ = text.trimmed(); }
 
 void RequestList::setOrder(RequestOrder order, bool descending) {
+    orderJoins_ = joinsFor(order);
     const QString direction = descending ? " desc" : "";
     QStringList terms;
     for (const QString& c : orderColumns(order).split(", ", Qt::SkipEmptyParts)) terms << c + direction;
@@ -109,7 +130,8 @@ QList<com::Variant> RequestList::filterValues() const {
 }
 
 int RequestList::count() {
-    ado::Recordset rs = cn_.Execute(QString("select count(*) as n") + joins + where(), filterValues());
+    ado::Recordset rs = cn_.Execute(
+        "select count(*) as n" + joined(filter_.isEmpty() ? 0 : everyJoin) + where(), filterValues());
     return rs.Eof() ? 0 : int(rs("n").toLong());
 }
 
@@ -121,7 +143,7 @@ std::vector<Request> RequestList::page(int offset, int limit) {
         "select r.RequestNum, r.RequestDate, r.HospNum, p.LastName, p.FirstName, p.MiddleName, r.ExamCode,"
         " e.ExamName, s.LabSection, e.FormType, e.ValueType"
         " from (select r.rowid as id" +
-        QString(joins) + where() + orderBy_ +
+        joined(orderJoins_ | (filter_.isEmpty() ? 0 : everyJoin)) + where() + orderBy_ +
         " limit ? offset ?) k"
         " join tbLabRequest r on r.rowid = k.id"
         " left join tbLabExam e on e.Code = r.ExamCode"

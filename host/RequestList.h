@@ -50,6 +50,7 @@ private:
     ado::Connection cn_;
     QString filter_;
     QString orderBy_;
+    int orderJoins_ = 0;  // the tables the order needs beside the requests
 };
 
 // Every request on the server, by request number.

@@ -13,7 +13,13 @@ std::unique_ptr<ui::Control> makeComboBox(QWidget* parent, const ui::Props& prop
 
 ComboBox::ComboBox(QWidget* parent, int style) : Control(new QComboBox(parent)), style_(style) {
     QComboBox* c = combo();
-    c->setEditable(style != 2);
+    // A drop-down combo gets its edit field at once; its drop-down list (view, delegate, popup)
+    // is made by Qt when it first drops down, where setEditable would make it here.
+    if (style != 2) {
+        auto* edit = new QLineEdit(c);
+        edit->setPalette(c->palette());
+        c->setLineEdit(edit);
+    }
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setMaxVisibleItems(8);
     // Choosing an item, by the user or through ListIndex, raises Click.

@@ -116,6 +116,12 @@ QString rewriteQuery(const QString& query, const QueryNames& names, QString* unk
 
 namespace {
 
+// Compiled once: a template's every line is split at its blanks.
+const QRegularExpression& blanksRe() {
+    static const QRegularExpression re(QStringLiteral("\\s+"));
+    return re;
+}
+
 const QRegularExpression& nameRe() {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     return re;
@@ -199,7 +205,7 @@ private:
     QStringList directive() const {
         const QString line = lines_[at_].trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) return {};
-        return line.split(QRegularExpression(QStringLiteral("\\s+")));
+        return line.split(blanksRe());
     }
 
     void expectWords(const QStringList& words, int count) const {
@@ -278,7 +284,10 @@ private:
         firstLine = at_ + 2;
         QStringList body;
         for (++at_; at_ < lines_.size(); ++at_) {
-            const QStringList words = lines_[at_].trimmed().split(QRegularExpression(QStringLiteral("\\s+")));
+            const QString line = lines_[at_].trimmed();
+            const QStringList words = line.startsWith(QLatin1String("end"), Qt::CaseInsensitive)
+                                          ? line.split(blanksRe())
+                                          : QStringList();
             if (words.size() == 2 && words[0].compare(QLatin1String("end"), Qt::CaseInsensitive) == 0 &&
                 words[1].compare(what, Qt::CaseInsensitive) == 0)
                 return body.join(QLatin1Char('\n'));

@@ -1,8 +1,11 @@
 // The basic controls' members, on a small window holding one of each.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
@@ -251,6 +254,29 @@ TEST(ComboBox, ListMembersAndClick) {
     remark.setText("Lipemic");
     EXPECT_EQ(remark.Text(), "Lipemic");
     EXPECT_EQ(remark.ListIndex(), -1);
+}
+
+// A drop-down combo's list is made when it first drops down; it shows the items and a pick
+// fills the edit field.
+TEST(ComboBox, ADropDownComboDropsDownItsItemsAndAPickFillsItsField) {
+    frmControls w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto& remark = w.control<ComboBox>("cboRemark");
+    remark.AddItem("Lipemic");
+    auto* combo = qobject_cast<QComboBox*>(remark.widget());
+    ASSERT_TRUE(combo && combo->isEditable());
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }));
+    EXPECT_EQ(combo->view()->model()->rowCount(), 2);
+    QTest::keyClick(combo->view(), Qt::Key_Down);
+    QTest::keyClick(combo->view(), Qt::Key_Down);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !combo->view()->isVisible(); }));
+    EXPECT_EQ(remark.Text(), "Lipemic");
+    EXPECT_EQ(remark.ListIndex(), 1);
+    w.hide();
 }
 
 TEST(CheckBox, ValuesZeroOneTwoAndClick) {
