@@ -137,6 +137,39 @@ TEST_F(NumericWindow, ARequestWithoutRowsOpensWithOneEmptyRow) {
     w.Unload();
 }
 
+// A grid without examination rows saves nothing whichever button is pressed: the user is told
+// why, the window stays open, and no logbook row, result or user log is written.
+TEST_F(NumericWindow, AGridWithoutExaminationRowsRefusesToSave) {
+    for (const char* button : {"cmdSave", "cmdVerify", "cmdPrint"}) {
+        SCOPED_TRACE(button);
+        W w(lab.session);
+        lab.session.RequestInfo.RequestNum = "R-NONE";
+        w.Load();
+        w.Fill_Results();
+        const qsizetype before = lab.calls().size();
+        lab.user.answer(ui::App::Title(), ui::vbOK);
+        lab.user.onShown("frmWithNormalValues", [button](ui::Form& f, User& u) {
+            u.type(f.control("txtAccNum"), "S-1");
+            u.press(f.control(button));
+            EXPECT_TRUE(f.isVisible()) << "the window stays open";
+            EXPECT_TRUE(f.control("cmdSave").Enabled());
+            EXPECT_EQ(f.control<controls::TextBox>("txtAccNum").Text(), "S-1");
+            u.press(f.control("cmdExam(1)"));
+        });
+        w.Show(ui::vbModal);
+        expectNothingUnexpected(lab);
+        ASSERT_FALSE(lab.user.messages().empty());
+        EXPECT_EQ(lab.user.messages().back().text, "There is no examination in the grid to save.");
+        EXPECT_EQ(lab.user.messages().back().icon, ui::vbInformation);
+        const QString sent = lab.calls().mid(before).join('\n');
+        for (const char* write : {"Lab_PellocDLL_SaveToLogbook", "Lab_FormMaker_SaveResultWithNormalValues",
+                                  "LAB_Save_VerifyResults", "spBuild_LogUserUpdate"})
+            EXPECT_FALSE(sent.contains(write)) << write;
+    }
+    EXPECT_EQ(lab.query("select count(*) from tbLabLogbook"), "0");
+    EXPECT_EQ(lab.query("select count(*) from tbLabResultNValues"), "0");
+}
+
 // The picker lists a profile with its kind " P " and any other examination with " - *".
 TEST_F(NumericWindow, PreviousResultsPickerMarksProfilesAndPlainExaminations) {
     lab.exec(
