@@ -10,6 +10,7 @@
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/TextBox.h"
 #include "platform/ui/Runtime.h"
+#include "support/PdfText.h"
 
 using numeric::frmWithNormalValues;
 
@@ -259,7 +260,22 @@ TEST_F(NumericWindow, FromTheHostAProfileIsVerifiedSignedOffPrintedFromTheViewer
     lab.host->call("Show_Pelloc", QString("R-P1"));
     EXPECT_TRUE(lab.user.unexpected().empty()) << lab.user.unexpected().join("; ").toStdString();
     EXPECT_EQ(lab.query("select Verified from tbLabLogbook where RequestNum = 'R-P1'"), "True");
-    EXPECT_EQ(spooled().size(), 1) << "the viewer's print went to the spool folder";
+    ASSERT_EQ(spooled().size(), 1) << "the viewer's print went to the spool folder";
+
+    // The printed page: the patient and request, the release date from the logbook, each
+    // examination with its SI and conventional values, and the sign-off with the technologist and
+    // the section's pathologist.
+    const QString page = testsupport::pdfText(QDir(lab.dir.filePath("spool")).filePath(spooled()[0]));
+    const QString released =
+        lab.query("select strftime('%m/%d/%Y', LRADate) from tbLabLogbook where RequestNum = 'R-P1'");
+    ASSERT_EQ(released.size(), 10) << released.toStdString();
+    QStringList expected = {
+        "R-P1",       "Released: " + released, "Maria Dela Cruz", "Medical Technologist", "Teresa De Leon",
+        "Pathologist"};
+    for (const ExamRow& row : profileRows)
+        expected << QString("Exam ") + row.code << row.typed << row.converted;
+    for (const QString& t : expected)
+        EXPECT_TRUE(page.contains(t)) << t.toStdString() << " in\n" << page.toStdString();
 
     lab.host->put("EditMode", true);
     lab.user.onShown("frmWithNormalValues", [](ui::Form& f, User&) {
