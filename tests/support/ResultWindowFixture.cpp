@@ -98,12 +98,13 @@ int ResultWindowTest::count(const QString& procedureOrSql) const {
     return n;
 }
 
-void ResultWindowTest::expectDrawnWithoutClipping(ui::Form& w, const QString& name) {
+void ResultWindowTest::expectDrawnWithoutClipping(ui::Form& w, const QString& name,
+                                                  const QStringList& outOfSight) {
     w.Load();
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     for (ui::Control* c : w.controls()) {
-        if (!c->widget()->isVisibleTo(&w)) continue;
+        if (!c->widget()->isVisibleTo(&w) || outOfSight.contains(c->fullName())) continue;
         EXPECT_TRUE(c->widget()->parentWidget()->rect().contains(c->widget()->geometry()))
             << c->fullName().toStdString();
         if (auto* label = qobject_cast<QLabel*>(c->widget())) {
