@@ -7,13 +7,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <functional>
 
 #include "platform/report/Runtime.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/Runtime.h"
 #include "support/LabFixture.h"
+#include "support/PdfText.h"
 
 namespace reports_test {
 
@@ -74,12 +74,7 @@ protected:
         lab.session.RequestInfo.RequestNum = requestNum;
     }
 
-    static QString pdfText(const QString& pdf) {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
+    static QString pdfText(const QString& pdf) { return testsupport::pdfText(pdf); }
 
     LabFixture lab;
 

@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
@@ -26,6 +25,7 @@
 #include "platform/report/Runtime.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/Runtime.h"
+#include "support/PdfText.h"
 #include "support/TestServer.h"
 #include "support/UserScript.h"
 
@@ -39,14 +39,6 @@ void picture(QWidget& w, const QString& name) {
 }
 
 QString textOf(ui::Form& w, const QString& name) { return w.control<controls::TextBox>(name).Text(); }
-
-// The text of a printed PDF, laid out as on the page.
-QString pdfText(const QString& file) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", file, "-"});
-    if (!p.waitForFinished(20000) || p.exitCode() != 0) return "<pdftotext failed on " + file + ">";
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 struct Road {
     const char* name;
@@ -176,7 +168,7 @@ TEST_P(DemoRoad, TypedVerifiedSignedOffPrintedAndShownAgain) {
         QFile::remove(QDir(folder).filePath(name + ".pdf"));
         QFile::copy(pdf, QDir(folder).filePath(name + ".pdf"));
     }
-    const std::string page = pdfText(pdf).toStdString();
+    const std::string page = testsupport::pdfText(pdf).toStdString();
     for (const char* t : {"ST. BRENDAN GENERAL HOSPITAL", "1450 Riverside Avenue, Northbridge",
                           road.request.toLatin1().constData(), "Jose Reyes", "Medical Technologist",
                           "Teresa De Leon, MD, FPSP", "Pathologist"})

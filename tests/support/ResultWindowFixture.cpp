@@ -99,12 +99,12 @@ int ResultWindowTest::count(const QString& procedureOrSql) const {
 }
 
 void ResultWindowTest::expectDrawnWithoutClipping(ui::Form& w, const QString& name,
-                                                  const QStringList& outside) {
+                                                  const QStringList& outOfSight) {
     w.Load();
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     for (ui::Control* c : w.controls()) {
-        if (!c->widget()->isVisibleTo(&w) || outside.contains(c->fullName())) continue;
+        if (!c->widget()->isVisibleTo(&w) || outOfSight.contains(c->fullName())) continue;
         EXPECT_TRUE(c->widget()->parentWidget()->rect().contains(c->widget()->geometry()))
             << c->fullName().toStdString();
         if (auto* label = qobject_cast<QLabel*>(c->widget())) {

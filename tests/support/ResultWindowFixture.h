@@ -55,10 +55,11 @@ protected:
     int count(const QString& procedureOrSql) const;
 
     // Loads and shows the window: each label's text fits its label, and every shown control lies
-    // inside its container. With QUILLET_SCREENSHOT_DIR set, the window is also saved as
-    // <name>.png there, for a person to look at. The controls named in `outside` lie outside the
-    // window on purpose (a hidden grid below its lower edge).
-    static void expectDrawnWithoutClipping(ui::Form& w, const QString& name, const QStringList& outside = {});
+    // inside its container, but for those the window places out of sight on purpose. With
+    // QUILLET_SCREENSHOT_DIR set, the window is also saved as <name>.png there, for a person to
+    // look at.
+    static void expectDrawnWithoutClipping(ui::Form& w, const QString& name,
+                                           const QStringList& outOfSight = {});
 
     LabFixture lab;
 };

@@ -778,9 +778,20 @@ void frmWithNormalValues::Show_Age_Range(const QString& examCode, int row) {
 
 // ---- Saving, sign-off and printing ----------------------------------------------------------
 
+// A grid without examination rows saves nothing, so no save is reported that stored no result.
 bool frmWithNormalValues::save() {
+    if (!hasExaminationRows()) {
+        ui::MsgBox(QStringLiteral("There is no examination in the grid to save."), ui::vbInformation);
+        return false;
+    }
     committed_ = SavingWindow::save();
     return committed_;
+}
+
+bool frmWithNormalValues::hasExaminationRows() {
+    for (int32_t r = 1; r < grid().Rows(); ++r)
+        if (!grid().TextMatrix(r, colExamCode).trimmed().isEmpty()) return true;
+    return false;
 }
 
 void frmWithNormalValues::copyHeader(core::Save& save) {

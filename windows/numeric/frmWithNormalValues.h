@@ -138,6 +138,8 @@ private:
     ItemsQuery itemsQuery() const override;
 
     QList<com::Variant> rowStatement(int32_t row) const;
+    // Whether any data row of the grid names an examination.
+    bool hasExaminationRows();
 
     int ExamRowCount_ = 0;
     QString PickedInstrumentID_, PickedInstrumentName_, PickedReagentCode_;

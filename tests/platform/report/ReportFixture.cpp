@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 #include "platform/ado/Server.h"
+#include "support/PdfText.h"
 
 namespace report::testing {
 
@@ -70,11 +70,6 @@ ReportPtr ReportTest::open(const QString& path, const QString& password) const {
     return report;
 }
 
-QString ReportTest::pdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+QString ReportTest::pdfText(const QString& pdf) { return testsupport::pdfText(pdf); }
 
 }  // namespace report::testing

@@ -137,6 +137,39 @@ TEST_F(NumericWindow, ARequestWithoutRowsOpensWithOneEmptyRow) {
     w.Unload();
 }
 
+// A grid without examination rows saves nothing whichever button is pressed: the user is told
+// why, the window stays open, and no logbook row, result or user log is written.
+TEST_F(NumericWindow, AGridWithoutExaminationRowsRefusesToSave) {
+    for (const char* button : {"cmdSave", "cmdVerify", "cmdPrint"}) {
+        SCOPED_TRACE(button);
+        W w(lab.session);
+        lab.session.RequestInfo.RequestNum = "R-NONE";
+        w.Load();
+        w.Fill_Results();
+        const qsizetype before = lab.calls().size();
+        lab.user.answer(ui::App::Title(), ui::vbOK);
+        lab.user.onShown("frmWithNormalValues", [button](ui::Form& f, User& u) {
+            u.type(f.control("txtAccNum"), "S-1");
+            u.press(f.control(button));
+            EXPECT_TRUE(f.isVisible()) << "the window stays open";
+            EXPECT_TRUE(f.control("cmdSave").Enabled());
+            EXPECT_EQ(f.control<controls::TextBox>("txtAccNum").Text(), "S-1");
+            u.press(f.control("cmdExam(1)"));
+        });
+        w.Show(ui::vbModal);
+        expectNothingUnexpected(lab);
+        ASSERT_FALSE(lab.user.messages().empty());
+        EXPECT_EQ(lab.user.messages().back().text, "There is no examination in the grid to save.");
+        EXPECT_EQ(lab.user.messages().back().icon, ui::vbInformation);
+        const QString sent = lab.calls().mid(before).join('\n');
+        for (const char* write : {"Lab_PellocDLL_SaveToLogbook", "Lab_FormMaker_SaveResultWithNormalValues",
+                                  "LAB_Save_VerifyResults", "spBuild_LogUserUpdate"})
+            EXPECT_FALSE(sent.contains(write)) << write;
+    }
+    EXPECT_EQ(lab.query("select count(*) from tbLabLogbook"), "0");
+    EXPECT_EQ(lab.query("select count(*) from tbLabResultNValues"), "0");
+}
+
 // The picker lists a profile with its kind " P " and any other examination with " - *".
 TEST_F(NumericWindow, PreviousResultsPickerMarksProfilesAndPlainExaminations) {
     lab.exec(
@@ -256,9 +289,10 @@ TEST_F(NumericWindow, ReagentLimitsFollowThePatientsSex) {
     }
 }
 
-// Every data row is sent, numbered from 1, whether or not it has a result; Save sends "N" and
-// Verify "Y"; value 18 and value 21 are empty and value 19 ends with a blank.
-TEST_F(NumericWindow, EveryRowIsSentNumberedWithTheVerifyFlagOfThePress) {
+// Every data row is sent whole, numbered from 1, whether or not it has a result: the row's grid
+// cells, its number, the header as typed (the three date-times to the minute, the submitted one
+// ending with a blank), the user, "N" from Save and "Y" from Verify, the method.
+TEST_F(NumericWindow, EveryRowIsSentWholeWithTheVerifyFlagOfThePress) {
     struct Press {
         const char* button;
         bool viewer;
@@ -273,26 +307,45 @@ TEST_F(NumericWindow, EveryRowIsSentNumberedWithTheVerifyFlagOfThePress) {
         lab.user.onShown("frmWithNormalValues", [&](ui::Form& f, User& u) {
             auto& w = static_cast<W&>(f);
             activate(w);
+            u.type(w.control("txtAccNum"), "S-7");
+            w.control<controls::RichTextBoxControl>("txtRemarks").box()->setText("Fasting");
+            w.control<controls::ComboBox>("xcboMethod").setText("Enzymatic");
+            const std::pair<const char*, vb::Date> pickers[] = {
+                {"dtSubmitted", vb::Date::fromParts(2024, 1, 5)},
+                {"dtSubmittedTime", vb::Date::fromParts(2024, 1, 5, 15, 20, 40)},
+                {"dtLRADate", vb::Date::fromParts(2024, 1, 5)},
+                {"dtLRATime", vb::Date::fromParts(2024, 1, 5, 16, 5)},
+                {"dtFinishedDate", vb::Date::fromParts(2024, 1, 6)},
+                {"dtFinishedTime", vb::Date::fromParts(2024, 1, 6, 9, 5, 59)}};
+            for (const auto& [name, value] : pickers)
+                w.control<controls::DTPickerControl>(name).picker()->setValue(value);
             typeInCell(w, 1, W::colSIResult, "5.5");
             u.press(w.control(p.button));
         });
         const qsizetype before = lab.traced().size();
         lab.host->call("Show_Pelloc", QString("R-P1"));
         expectNothingUnexpected(lab);
-        QList<QList<com::Variant>> rows;
-        for (const ado::TraceEntry& e : lab.traced().mid(before))
-            if (e.text.endsWith("Lab_FormMaker_SaveResultWithNormalValues")) rows << e.parameters;
+        QList<QStringList> rows;
+        for (const ado::TraceEntry& e : lab.traced().mid(before)) {
+            if (!e.text.endsWith("Lab_FormMaker_SaveResultWithNormalValues")) continue;
+            QStringList values;
+            for (const com::Variant& v : e.parameters) values << v.toText();
+            rows << values;
+        }
         ASSERT_EQ(rows.size(), 3);
         for (int i = 0; i < 3; ++i) {
-            const QList<com::Variant>& v = rows[i];
-            ASSERT_EQ(v.size(), 25);
-            EXPECT_EQ(v[14].toText(), QString::number(i + 1));
-            EXPECT_EQ(v[2].toText(), i == 0 ? "5.5" : "");
-            EXPECT_EQ(v[7].toText(), i == 0 ? "99" : "");
-            EXPECT_EQ(v[17].toText(), "");
-            EXPECT_TRUE(v[18].toText().endsWith(' ')) << v[18].toText().toStdString();
-            EXPECT_EQ(v[20].toText(), "");
-            EXPECT_EQ(v[22].toText(), p.verified);
+            const ExamRow& exam = profileRows[i];
+            const bool typed = i == 0;
+            // The grid's cells: request, examination, the SI values, the conventional values,
+            // the factor and the kind.
+            QStringList expected = {"R-P1", exam.code, typed ? "5.5" : "", "1 - 9", "mmol/L", "", ""};
+            expected += {typed ? "99" : "", "10 - 90", "mg/dL", "", "", exam.factor, "1"};
+            // The row number and the header: sample number, remarks, an empty value, the submitted and
+            // LRA date-times, LogbookArg2, the user, the verify flag, the method, the finished date-time.
+            expected += {QString::number(i + 1), "S-7", "Fasting", "",         "1/5/2024 3:20:00 PM ",
+                         "1/5/2024 4:05:00 PM",  "",    "MT-0101", p.verified, "Enzymatic",
+                         "1/6/2024 9:05:00 AM"};
+            EXPECT_EQ(rows[i], expected) << exam.code;
         }
     }
 }

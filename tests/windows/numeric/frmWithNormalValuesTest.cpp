@@ -10,6 +10,8 @@
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/TextBox.h"
 #include "platform/ui/Runtime.h"
+#include "support/PdfText.h"
+#include "support/ResultWindowFixture.h"
 
 using numeric::frmWithNormalValues;
 
@@ -181,17 +183,25 @@ TEST_F(NumericWindow, AClerkNeverSendsAVerifiedRow) {
     EXPECT_EQ(lab.query("select Verified from tbLabLogbook where RequestNum = 'R-P1'"), "False");
 }
 
-TEST_F(NumericWindow, ScreenshotOfAFilledProfile) {
-    lab.user.onShown("frmWithNormalValues", [&](ui::Form& f, User&) {
-        auto& w = static_cast<frmWithNormalValues&>(f);
-        activate(w);
-        for (int r = 1; r <= 3; ++r)
-            typeInCell(w, r, frmWithNormalValues::colSIResult, profileRows[r - 1].typed);
-        const QString file = QStringLiteral(QUILLET_BINARY_DIR "/frmWithNormalValues.png");
-        EXPECT_TRUE(w.grab().save(file));
-        w.Unload();
-    });
-    lab.host->call("Show_Pelloc", QString("R-P1"));
+// The shared drawing check of the result-window fixture, for this window's own fixture.
+struct Drawing : testsupport::ResultWindowTest {
+    using ResultWindowTest::expectDrawnWithoutClipping;
+};
+
+// A filled profile draws whole: every shown control inside its container, every label's text
+// fitting it. With QUILLET_SCREENSHOT_DIR set, the window is saved there as a picture.
+TEST_F(NumericWindow, AFilledProfileIsDrawnWithoutClipping) {
+    frmWithNormalValues w(lab.session);
+    lab.session.RequestInfo.RequestNum = "R-P1";
+    w.Load();
+    w.Fill_Results();
+    w.show();
+    activate(w);
+    for (int r = 1; r <= 3; ++r) typeInCell(w, r, frmWithNormalValues::colSIResult, profileRows[r - 1].typed);
+    EXPECT_EQ(cell(w, 3, frmWithNormalValues::colConvResult), "1801.8018");
+    // The proficiency number and the reagent list lie below their frames' edges, out of sight.
+    Drawing::expectDrawnWithoutClipping(w, "frmWithNormalValues", {"Label2(2)", "txtProfNum", "frmReagent"});
+    w.Unload();
 }
 
 // What the other result column receives as a result is typed: a text that is not a number
@@ -259,7 +269,22 @@ TEST_F(NumericWindow, FromTheHostAProfileIsVerifiedSignedOffPrintedFromTheViewer
     lab.host->call("Show_Pelloc", QString("R-P1"));
     EXPECT_TRUE(lab.user.unexpected().empty()) << lab.user.unexpected().join("; ").toStdString();
     EXPECT_EQ(lab.query("select Verified from tbLabLogbook where RequestNum = 'R-P1'"), "True");
-    EXPECT_EQ(spooled().size(), 1) << "the viewer's print went to the spool folder";
+    ASSERT_EQ(spooled().size(), 1) << "the viewer's print went to the spool folder";
+
+    // The printed page: the patient and request, the release date from the logbook, each
+    // examination with its SI and conventional values, and the sign-off with the technologist and
+    // the section's pathologist.
+    const QString page = testsupport::pdfText(QDir(lab.dir.filePath("spool")).filePath(spooled()[0]));
+    const QString released =
+        lab.query("select strftime('%m/%d/%Y', LRADate) from tbLabLogbook where RequestNum = 'R-P1'");
+    ASSERT_EQ(released.size(), 10) << released.toStdString();
+    QStringList expected = {
+        "R-P1",       "Released: " + released, "Maria Dela Cruz", "Medical Technologist", "Teresa De Leon",
+        "Pathologist"};
+    for (const ExamRow& row : profileRows)
+        expected << QString("Exam ") + row.code << row.typed << row.converted;
+    for (const QString& t : expected)
+        EXPECT_TRUE(page.contains(t)) << t.toStdString() << " in\n" << page.toStdString();
 
     lab.host->put("EditMode", true);
     lab.user.onShown("frmWithNormalValues", [](ui::Form& f, User&) {
