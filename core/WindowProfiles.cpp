@@ -19,6 +19,9 @@ std::vector<WindowProfile> makeProfiles() {
     auto add = [&p](WindowProfile w) -> WindowProfile& { return p.emplace_back(std::move(w)); };
     const QStringList fivePickers = {"dtSubmitted", "dtSubmittedTime", "dtLRATime", "dtFinishedDate",
                                      "dtFinishedTime"};
+    const QStringList receivedReleasedLRA = {"dtSubmitted", "dtSubmittedTime", "dtFinishedDate", "dtLRADate",
+                                             "dtLRATime"};
+    const QStringList receivedLRA = {"dtSubmitted", "dtSubmittedTime", "dtLRADate", "dtLRATime"};
 
     // Cut-off and pre-formatted panels.
     add({.window = "frmWithCutOff",
@@ -141,6 +144,8 @@ std::vector<WindowProfile> makeProfiles() {
          .stockPosting = true,
          .failure = FailureMessage::Description,
          .sampleEnter = E::Check,
+         .enterPickers = receivedReleasedLRA,
+         .methodEnter = false,
          .clock = C::WorkstationAtLoad,
          .releasesConnSet = true});
     for (const char* name : {"frmTB", "frmMicrobiology"})
@@ -150,6 +155,8 @@ std::vector<WindowProfile> makeProfiles() {
              .apostrophe = false,
              .sampleEnter = E::None,
              .sampleCheck = false,
+             .enterPickers = {},
+             .methodEnter = false,
              .clock = C::WorkstationAtLoad});
     add({.window = "frmAfb",
          .family = F::A,
@@ -159,6 +166,8 @@ std::vector<WindowProfile> makeProfiles() {
          .saveSetsSaveClicked = true,
          .unloadClearsViewerFlags = true,
          .sampleEnter = E::CheckThenTab,
+         .enterPickers = receivedReleasedLRA,
+         .methodEnter = false,
          .clock = C::ServerInFill,
          .releasesConnSet = true});
     add({.window = "frmCS",
@@ -179,6 +188,8 @@ std::vector<WindowProfile> makeProfiles() {
          .sampleEnter = E::None,  // its own
          .sampleWord = "HISTOPATH NUMBER",
          .sampleFocus = "dtSubmittedTime",
+         .enterPickers = receivedLRA,
+         .methodEnter = false,
          .clock = C::ServerAtLoadAndInFill});
     add({.window = "frmPapsmear",
          .family = F::A,
@@ -187,7 +198,9 @@ std::vector<WindowProfile> makeProfiles() {
          .seventh = S7::Null,
          .apostrophe = false,
          .sampleEnter = E::None,
-         .sampleCheck = false});
+         .sampleCheck = false,
+         .enterPickers = receivedLRA,
+         .methodEnter = false});
     add({.window = "frmPap_Smear",
          .family = F::F,
          .save = savePrints,
@@ -196,7 +209,9 @@ std::vector<WindowProfile> makeProfiles() {
          .apostrophe = false,
          .ctrlI = false,
          .sampleEnter = E::None,
-         .sampleCheck = false});
+         .sampleCheck = false,
+         .enterPickers = receivedLRA,
+         .methodEnter = false});
 
     // Blood bank, coagulation, serology and blood gas.
     add({.window = "frmCrossmatching",
@@ -207,6 +222,8 @@ std::vector<WindowProfile> makeProfiles() {
          .stockPosting = true,
          .unloadClearsViewerFlags = true,
          .sampleEnter = E::CheckThenTab,
+         .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtFinishedDate", "dtFinishedTime"},
+         .methodEnter = false,
          .releasesConnSet = true});
     add({.window = "frmAPTT",
          .family = F::A,
@@ -217,6 +234,7 @@ std::vector<WindowProfile> makeProfiles() {
          .unloadClearsViewerFlags = true,
          .sampleEnter = E::CheckThenTab,
          .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtFinishedDate"},
+         .methodEnter = false,
          .minuteTimes = {"dtReportTime", "dtLRATime", "dtSubmittedTime", "dtFinishedTime"},
          .releasesConnSet = true});
     add({.window = "frmTyphidot",
@@ -228,7 +246,7 @@ std::vector<WindowProfile> makeProfiles() {
          .saveSetsSaveClicked = true,
          .unloadClearsViewerFlags = true,
          .sampleEnter = E::CheckThenTab,
-         .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtFinishedDate", "dtLRADate", "dtLRATime"},
+         .enterPickers = receivedReleasedLRA,
          .methodEnter = false,
          .minuteTimes = {"dtReportTime", "dtLRATime", "dtSubmittedTime", "dtFinishedTime"},
          .releasesConnSet = true});
@@ -237,6 +255,8 @@ std::vector<WindowProfile> makeProfiles() {
          .secondDate = D2::Finished,
          .sampleEnter = E::Check,
          .sampleWord = "ACCESSION NUMBER",
+         .enterPickers = {"dtSubmitted", "dtSubmittedTime"},
+         .methodEnter = false,
          .clock = C::ServerAtLoadAndInFill,
          .releasesConnSet = true});
     add({.window = "frmAPAS",
@@ -244,6 +264,8 @@ std::vector<WindowProfile> makeProfiles() {
          .readsVerifyMode = false,
          .stockPosting = true,
          .sampleFocus = "dtSubmittedTime",
+         .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtLRADate", "dtLRATime", "dtFinishedDate",
+                          "dtFinishedTime", "dtReportDate", "dtReportTime"},
          .clock = C::ServerAtLoadAndInFill,
          .releasesConnSet = true,
          .releasesRecordsets = true});

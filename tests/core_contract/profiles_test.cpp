@@ -172,6 +172,10 @@ TEST(WindowProfiles, FrameVariantsMatchTheWindowTables) {
              {"frmBodyFluid", "frmSpermCount", "frmStone", "frmSemenAnalysis", "frmUrinalysis", "frmAPAS"})},
         {"result summary rewritten", [](const WindowProfile& p) { return p.resultSummary; },
          setOf({"frmSpermCount", "frmUrinalysis"})},
+        {"no Enter in txtMethod", [](const WindowProfile& p) { return !p.methodEnter; },
+         setOf({"frmMyFormat", "frmStool", "frmFecalysis", "frmGramStain", "frmTB", "frmMicrobiology",
+                "frmAfb", "frmHistopath", "frmPapsmear", "frmPap_Smear", "frmCrossmatching", "frmAPTT",
+                "frmTyphidot", "frmABG"})},
         {"buttons do nothing", [](const WindowProfile& p) { return p.family == Family::None; },
          setOf({"frmMyFormat"})},
     };
@@ -186,6 +190,9 @@ TEST(WindowProfiles, FrameVariantsMatchTheWindowTables) {
     EXPECT_EQ(core::windowProfile("frmFecalysis").enterPickers,
               QStringList({"dtSubmitted", "dtSubmittedTime", "dtLRADate", "dtLRATime"}));
     EXPECT_TRUE(core::windowProfile("frmStone").enterPickers.isEmpty());
+    EXPECT_EQ(core::windowProfile("frmAPTT").enterPickers,
+              QStringList({"dtSubmitted", "dtSubmittedTime", "dtFinishedDate"}));
+    EXPECT_EQ(core::windowProfile("frmAPAS").enterPickers.size(), 8);
     EXPECT_EQ(core::windowProfile("frmSemenAnalysis").minuteTimes.size(), 5);
 }
 
