@@ -1,7 +1,7 @@
 #pragma once
 // What the blood bank, coagulation, serology and blood-gas windows share beyond the result-window
 // frame and the data layer of core: the request's saved row of Lab_GetResultHcodes, a picker pair
-// set from one saved date-time column, a window's tab order, and the print step.
+// set from one saved date-time column, and a window's tab order.
 #include <QString>
 #include <QStringList>
 
@@ -27,9 +27,5 @@ void setPair(ui::Form& window, core::DatePair pair, vb::Date moment);
 
 // Gives the named controls the tab indices 0, 1, 2, ... in this order; the others follow.
 void orderTabs(ui::Form& window, const QStringList& names);
-
-// Opens the template (App.Path followed by `file`) for "LABORATORY" with the parameters, and
-// shows it in the report viewer without a group tree under `caption`.
-void printReport(const QString& file, com::Array params, QString caption);
 
 }  // namespace bloodbank

@@ -1,6 +1,7 @@
 #include "windows/bloodbank/frmAPTT.h"
 
 #include "core/Loaders.h"
+#include "core/Reports.h"
 #include "core/ResultKeys.h"
 #include "core/Save.h"
 #include "core/Session.h"
@@ -235,9 +236,9 @@ void frmAPTT::sendOwnStatements(core::Save& save) {
 }
 
 void frmAPTT::Print_Result() {
-    printReport(QStringLiteral("\\LabPrint_APTT.RPT"),
-                {session.HospitalInfo.HospAddress, session.RequestInfo.RequestNum},
-                session.RequestInfo.ExamName);
+    core::runReport({.templateName = "\\LabPrint_APTT.RPT",
+                     .parameters = {session.HospitalInfo.HospAddress, session.RequestInfo.RequestNum},
+                     .caption = session.RequestInfo.ExamName});
 }
 
 }  // namespace bloodbank

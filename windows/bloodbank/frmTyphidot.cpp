@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/Loaders.h"
+#include "core/Reports.h"
 #include "core/ResultKeys.h"
 #include "core/Save.h"
 #include "core/Session.h"
@@ -263,9 +264,9 @@ void frmTyphidot::sendOwnStatements(core::Save& save) {
 }
 
 void frmTyphidot::Print_Result() {
-    printReport(QStringLiteral("\\LabPrint_Typhidot.RPT"),
-                {session.HospitalInfo.HospAddress, session.RequestInfo.RequestNum},
-                QStringLiteral("typhidot Result"));
+    core::runReport({.templateName = "\\LabPrint_Typhidot.RPT",
+                     .parameters = {session.HospitalInfo.HospAddress, session.RequestInfo.RequestNum},
+                     .caption = "typhidot Result"});
 }
 
 }  // namespace bloodbank
