@@ -1,6 +1,7 @@
 // The result windows of this build, one line per window: its name and how it is made. A window
 // of the dispatch table that is not listed here is reported as not available.
 #include "core/ResultWindow.h"
+#include "windows/bloodbank/frmABG.h"
 #include "windows/bloodbank/frmAPTT.h"
 #include "windows/bloodbank/frmTyphidot.h"
 #include "windows/numeric/frmANAPanel.h"
@@ -22,6 +23,7 @@ void registerWindows(WindowRegistry& registry) {
     registry.add("frmWithNormalValues", make<numeric::frmWithNormalValues>());
     registry.add("frmAPTT", make<bloodbank::frmAPTT>());
     registry.add("frmTyphidot", make<bloodbank::frmTyphidot>());
+    registry.add("frmABG", make<bloodbank::frmABG>());
 }
 
 }  // namespace core

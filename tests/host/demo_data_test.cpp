@@ -20,6 +20,7 @@ namespace {
 QString bloodBankWindow(const QString& formType, const QString& valueType) {
     if (formType == "H" && QStringList({"0", "1", "A"}).contains(valueType)) return "frmAPTT";
     if (formType == "H" && valueType == "T") return "frmTyphidot";
+    if (formType == "H" && valueType == "R") return "frmABG";
     return {};
 }
 
@@ -101,8 +102,8 @@ TEST_F(DemoData, EveryRequestOpensItsWindowOrSaysWhyNot) {
         EXPECT_EQ(user.unexpected().join('\n'), "");
     }
     // Twelve layouts, the first series' Coombs test and the two ANA panels, the numeric requests and
-    // the coagulation timings and the typhoid dot tests.
-    EXPECT_GE(opened, 25);
+    // the coagulation timings, the typhoid dot tests and the blood gases.
+    EXPECT_GE(opened, 27);
 }
 
 // Per examination reagent of the demo: once the reagent's use is on the stock card under the
