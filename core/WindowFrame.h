@@ -28,8 +28,9 @@
 //        .clock = NewResultClock::ServerInFill, .releasesConnSet = true});
 //
 // The window's load handler (when it has one) calls loadFrame() first, its Fill_Results calls
-// Fill_NewResultDates() for a new result, and its unload handler (when it has one) calls
-// SavingWindow::Form_Unload.
+// Fill_NewResultDates() for a new result (setPickersFromHeader() puts a saved header back), and
+// its unload handler (when it has one) calls SavingWindow::Form_Unload. Buttons of another look
+// take their own style: flat buttons without tool tips are {&ui::FlatButton, Captions::Flat, false}.
 #include <QString>
 
 #include "core/Save.h"

@@ -2,6 +2,7 @@
 // taken from the same map; and a window built on it saving through the shared result table and
 // reading the same values back.
 #include "DataFixture.h"
+#include "KitWindow.h"
 #include "core/Database.h"
 #include "core/FieldMap.h"
 #include "core/Save.h"
@@ -106,58 +107,8 @@ TEST_F(DataTest, AFieldOfItsOwnKindReadsAndWritesThroughItsAccess) {
     EXPECT_EQ(map.values(w), QList<Variant>({QString("new!")}));
 }
 
-// A coagulation timing window reduced to what its saved result needs, built on the field map
-// exactly as the map's header shows.
-class frmAPTT : public core::SavingWindow {
-public:
-    explicit frmAPTT(core::Session& s)
-        : SavingWindow(s, "frmAPTT", {.caption = "APTT", .width = 9000, .height = 6000}, design()) {}
-
-    static const core::FieldMap& fields() {
-        static const core::FieldMap map =
-            core::FieldMap{
-                {"txtAccNum", "AccessionNum"},
-                {"txtResult(0)", "Result1"},
-            }
-                .group("txtResult", 1, 7, 2)
-                .add({"rtfComments", "Result9"});
-        return map;
-    }
-
-    void Fill_Results() override {
-        ado::Recordset rs = core::call("LABORATORY..Lab_GetResultHcodes", {session.RequestInfo.RequestNum});
-        if (rs.RecordCount() > 0) fields().fill(*this, rs);
-    }
-    void sendOwnStatements(core::Save& s) override {
-        QList<Variant> values = {s.mode(), session.RequestInfo.RequestNum,
-                                 s.dateTime(core::DatePair::Submitted), s.dateTime(core::DatePair::LRA)};
-        values << fields().values(*this) << s.dateTime(core::DatePair::Finished);
-        s.call("Laboratory..Lab_Save_APTT", values);
-    }
-    void Print_Result() override {}
-
-private:
-    static ui::Design design() {
-        namespace f = core::frame;
-        ui::Design d = {
-            f::sampleNumber({.left = 1320, .top = 120, .width = 1935}),
-            {"rtfComments", ui::RichTextBox, {.left = 120, .top = 3000, .width = 6000, .height = 900}},
-            f::medTechFrame({.left = 6300, .top = 3000, .width = 2000, .height = 900}),
-        };
-        for (int i = 0; i < 8; ++i)
-            d.push_back({"txtResult", i, ui::TextBox, {.left = 120 + 1000 * i, .top = 2400, .width = 900}});
-        int top = 600;
-        for (core::DatePair pair :
-             {core::DatePair::Submitted, core::DatePair::LRA, core::DatePair::Finished}) {
-            f::add(d, f::pickerPair(pair, {.left = 1320, .top = top}));
-            top += 560;
-        }
-        return d;
-    }
-};
-
 TEST_F(DataTest, ASavedResultReopensWithTheSameValuesByOrdinalAndByName) {
-    auto saved = std::make_shared<frmAPTT>(session);
+    auto saved = std::make_shared<KitWindow>(session);
     saved->Load();
     core::setControlText(*saved, "txtAccNum", "S-1");
     const QStringList results = {"31.5", "28.0", "", "1.1", "PT", "x<2", "t6", "t7"};
@@ -186,13 +137,13 @@ TEST_F(DataTest, ASavedResultReopensWithTheSameValuesByOrdinalAndByName) {
     }
     EXPECT_TRUE(sent);
 
-    auto reopened = std::make_shared<frmAPTT>(session);
+    auto reopened = std::make_shared<KitWindow>(session);
     reopened->Load();
     reopened->Fill_Results();
-    for (const core::Field& f : frmAPTT::fields().fields())
+    for (const core::Field& f : KitWindow::fields().fields())
         EXPECT_EQ(core::controlText(*reopened, f.control), core::controlText(*saved, f.control))
             << f.control.toStdString();
-    EXPECT_EQ(frmAPTT::fields().values(*reopened), frmAPTT::fields().values(*saved));
+    EXPECT_EQ(KitWindow::fields().values(*reopened), KitWindow::fields().values(*saved));
 
     const ado::Recordset row = core::call("lab_getresulthcodes", {QString("R100")});
     EXPECT_EQ(core::fieldText(row, 4), "1.1");  // txtResult(3) at ordinal 4

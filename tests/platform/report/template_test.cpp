@@ -20,6 +20,12 @@ struct GrammarCase {
 };
 
 TEST_F(ReportTest, GrammarErrorsNameTheFileAndLine) {
+    // Shared tables breaking the grammar are named by their own file.
+    writeTemplate(QStringLiteral("_tables/withLayout.rpt"), QStringLiteral("\nlayout\nend layout\n"));
+    writeTemplate(QStringLiteral("_tables/needsB.rpt"),
+                  QStringLiteral("table T LABORATORY.dbo.t\nselect 1 from $T where x = @B\nend table\n"));
+    writeTemplate(QStringLiteral("_tables/nested.rpt"), QStringLiteral("tables needsB\n"));
+    writeTemplate(QStringLiteral("_tables/badFormat.rpt"), QStringLiteral("# c\nformat Missing.c date\n"));
     const GrammarCase cases[] = {
         {"triple tag", withLayout(QStringLiteral("<p>ok</p>\n<p>{{{A}}}</p>")),
          "Bad.rpt(5): only escaped tags"},
@@ -42,6 +48,17 @@ TEST_F(ReportTest, GrammarErrorsNameTheFileAndLine) {
         {"nested subreport", QStringLiteral("subreport S\nsubreport T\n"),
          "Bad.rpt(2): a subreport cannot hold a subreport"},
         {"bad format target", QStringLiteral("format T.c date\n"), "Bad.rpt(1): format names table T"},
+        {"unknown shared tables", withLayout(QStringLiteral("x")).replace("\n\n", "\ntables nowhere\n"),
+         "Bad.rpt(2): no shared tables named nowhere"},
+        {"layout inside shared tables", QStringLiteral("tables withLayout\n"),
+         "_tables/withLayout.rpt(2): shared tables hold only table and format lines"},
+        {"shared tables using an undeclared parameter", QStringLiteral("parameter A text\ntables needsB\n"),
+         "_tables/needsB.rpt(1): query of table T uses @B"},
+        {"nested shared tables", QStringLiteral("tables nested\n"),
+         "_tables/nested.rpt(1): shared tables cannot name other shared tables"},
+        {"shared format of a missing table",
+         withLayout(QStringLiteral("x")).replace("\n\n", "\ntables badFormat\n"),
+         "_tables/badFormat.rpt(2): format names table Missing"},
     };
     for (const GrammarCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -84,38 +101,6 @@ TEST_F(ReportTest, SharedTablesStandWhereTheReportNamesThem) {
         names << t->Name() + QLatin1Char('@') + t->Location();
     EXPECT_EQ(names, QStringList({"First@LABORATORY.dbo.t1", "Patient@LABORATORY.dbo.tbPatient",
                                   "Last@LABORATORY.dbo.t2"}));
-}
-
-TEST_F(ReportTest, SharedTablesBreakingTheGrammarAreNamed) {
-    writeTemplate(QStringLiteral("_tables/withLayout.rpt"), QStringLiteral("\nlayout\nend layout\n"));
-    writeTemplate(QStringLiteral("_tables/needsB.rpt"),
-                  QStringLiteral("table T LABORATORY.dbo.t\nselect 1 from $T where x = @B\nend table\n"));
-    writeTemplate(QStringLiteral("_tables/nested.rpt"), QStringLiteral("tables needsB\n"));
-    writeTemplate(QStringLiteral("_tables/badFormat.rpt"), QStringLiteral("# c\nformat Missing.c date\n"));
-    const GrammarCase cases[] = {
-        {"unknown", withLayout(QStringLiteral("x")).replace("\n\n", "\ntables nowhere\n"),
-         "Bad.rpt(2): no shared tables named nowhere"},
-        {"layout inside", QStringLiteral("tables withLayout\n"),
-         "_tables/withLayout.rpt(2): shared tables hold only table and format lines"},
-        {"undeclared parameter", QStringLiteral("parameter A text\ntables needsB\n"),
-         "_tables/needsB.rpt(1): query of table T uses @B"},
-        {"nested", QStringLiteral("tables nested\n"),
-         "_tables/nested.rpt(1): shared tables cannot name other shared tables"},
-        {"format of a missing table", withLayout(QStringLiteral("x")).replace("\n\n", "\ntables badFormat\n"),
-         "_tables/badFormat.rpt(2): format names table Missing"},
-    };
-    for (const GrammarCase& c : cases) {
-        SCOPED_TRACE(c.label);
-        writeTemplate(QStringLiteral("Bad.rpt"), c.text);
-        try {
-            Application(appFolder()).OpenReport(appFolder() + QStringLiteral("\\Bad.rpt"), 1);
-            ADD_FAILURE() << "opened";
-        } catch (const vb::Error& e) {
-            EXPECT_EQ(e.number(), errTemplateSyntax);
-            EXPECT_TRUE(e.description().startsWith(QLatin1String(c.expected)))
-                << e.description().toStdString();
-        }
-    }
 }
 
 struct LookupCase {
