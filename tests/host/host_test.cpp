@@ -212,6 +212,18 @@ std::optional<Shown> answerNextMessageBox(const std::function<void()>& action) {
     return shown;
 }
 
+// A host home whose connection settings name the server and whose class registry holds the
+// component and the suite's stand-ins.
+struct RegisteredHome {
+    QTemporaryDir home;
+    HomeGuard guard;
+    explicit RegisteredHome(const testsupport::TestServer& server) {
+        host::useHome(home.path());
+        host::writeConnectionSettings(server.folder());
+        host::registerComponents();
+    }
+};
+
 TEST(HostWindow, ShowsTheComponentsErrorWithNumberAndDescription) {
     testsupport::TestServer server(testsupport::TestServer::Data::Demo);
     QTemporaryDir home;
@@ -232,11 +244,7 @@ TEST(HostWindow, ShowsTheComponentsErrorWithNumberAndDescription) {
 
 TEST(HostWindow, OpensRequestsThroughTheRegisteredComponent) {
     testsupport::TestServer server(testsupport::TestServer::Data::Demo);
-    QTemporaryDir home;
-    HomeGuard guard;
-    host::useHome(home.path());
-    host::writeConnectionSettings(server.folder());
-    host::registerComponents();
+    RegisteredHome home(server);
     host::HostWindow window(server.folder(), true);
     window.start();
     ASSERT_TRUE(window.componentReady());
@@ -274,11 +282,7 @@ TEST(HostWindow, OpensRequestsThroughTheRegisteredComponent) {
 // Enter in the filter box opens the request the list shows, as the Open button would.
 TEST(HostWindow, EnterInTheFilterOpensTheOnlyRequestListed) {
     testsupport::TestServer server(testsupport::TestServer::Data::Demo);
-    QTemporaryDir home;
-    HomeGuard guard;
-    host::useHome(home.path());
-    host::writeConnectionSettings(server.folder());
-    host::registerComponents();
+    RegisteredHome home(server);
     host::HostWindow window(server.folder(), true);
     window.show();
     window.start();
