@@ -5,7 +5,6 @@
 #include "core/Session.h"
 #include "core/WindowFrame.h"
 #include "platform/controls/DTPicker.h"
-#include "platform/ui/Runtime.h"
 
 namespace bloodbank {
 
@@ -27,11 +26,7 @@ void orderTabs(ui::Form& window, const QStringList& names) {
 }
 
 void printReport(const QString& file, com::Array params, QString caption) {
-    QString database = QStringLiteral("LABORATORY");
-    core::Open_Report(ui::App::Path() + file, database, params);
-    bool showGroupTree = false, directPrint = false;
-    com::Variant unused;
-    core::Show_Report(showGroupTree, caption, directPrint, unused);
+    core::runReport({.templateName = file, .parameters = std::move(params), .caption = std::move(caption)});
 }
 
 }  // namespace bloodbank
