@@ -266,7 +266,9 @@ std::vector<WindowProfile> makeProfiles() {
          .sampleFocus = "dtSubmittedTime",
          .enterPickers = {"dtSubmitted", "dtSubmittedTime", "dtLRADate", "dtLRATime", "dtFinishedDate",
                           "dtFinishedTime", "dtReportDate", "dtReportTime"},
+         .pickerChecks = true,
          .clock = C::ServerAtLoadAndInFill,
+         .minuteTimes = {"dtReportTime", "dtLRATime", "dtSubmittedTime", "dtFinishedTime"},
          .releasesConnSet = true,
          .releasesRecordsets = true});
 

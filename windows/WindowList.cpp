@@ -2,6 +2,7 @@
 // of the dispatch table that is not listed here is reported as not available.
 #include "core/ResultWindow.h"
 #include "windows/bloodbank/frmABG.h"
+#include "windows/bloodbank/frmAPAS.h"
 #include "windows/bloodbank/frmAPTT.h"
 #include "windows/bloodbank/frmTyphidot.h"
 #include "windows/numeric/frmANAPanel.h"
@@ -24,6 +25,7 @@ void registerWindows(WindowRegistry& registry) {
     registry.add("frmAPTT", make<bloodbank::frmAPTT>());
     registry.add("frmTyphidot", make<bloodbank::frmTyphidot>());
     registry.add("frmABG", make<bloodbank::frmABG>());
+    registry.add("frmAPAS", make<bloodbank::frmAPAS>());
 }
 
 }  // namespace core

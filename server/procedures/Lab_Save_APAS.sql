@@ -1,11 +1,11 @@
--- Saves a request's antiphospholipid panel, replacing the one saved before: the common header and
--- the nine values and the remarks in the numbered columns the window reads back (Result6 to
--- Result14, Result20); the method is kept in Result1.
+-- Saves an antiphospholipid panel (frmAPAS) where its window reads it back: the sample number,
+-- dates, method and remarks in the common header, the nine values as Result6 to Result14 and the
+-- remarks as Result20. The mode is the window's; the row is replaced whichever it is.
 create procedure Lab_Save_APAS
     @Mode integer
   , @RequestNum text
   , @Received datetime
-  , @LRATime datetime
+  , @LRA datetime
   , @AccessionNum text
   , @APTTControl text
   , @APTTPatient text
@@ -20,20 +20,9 @@ create procedure Lab_Save_APAS
   , @Method text
   , @Released datetime
 as
-insert into tbLabResultHeader (RequestNum, lratime, samplesubmitted, ResultDate, DateFinished, Remarks,
-                               AccessionNum, Method)
-values (@RequestNum, @LRATime, @Received, strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime'), @Released,
-        @Remarks, @AccessionNum, @Method)
-on conflict (RequestNum) do update
-   set lratime = excluded.lratime, samplesubmitted = excluded.samplesubmitted,
-       DateFinished = excluded.DateFinished, Remarks = excluded.Remarks,
-       AccessionNum = excluded.AccessionNum, Method = excluded.Method;
-insert into tbLabResultHcodes (RequestNum, Result1, Result6, Result7, Result8, Result9, Result10,
-                               Result11, Result12, Result13, Result14, Result20)
-values (@RequestNum, @Method, @APTTControl, @APTTPatient, @APTTMixing, @KCT, @DRVVTControl,
-        @DRVVTPatient, @DRVVTRatio, @ACLIgG, @ACLIgM, @Remarks)
-on conflict (RequestNum) do update
-   set Result1 = excluded.Result1, Result6 = excluded.Result6, Result7 = excluded.Result7,
-       Result8 = excluded.Result8, Result9 = excluded.Result9, Result10 = excluded.Result10,
-       Result11 = excluded.Result11, Result12 = excluded.Result12, Result13 = excluded.Result13,
-       Result14 = excluded.Result14, Result20 = excluded.Result20;
+insert into vwLabResultHcodes (RequestNum, samplesubmitted, lratime, AccessionNum, DateFinished, Method,
+                               Remarks, Result6, Result7, Result8, Result9, Result10, Result11, Result12,
+                               Result13, Result14, Result20)
+values (@RequestNum, @Received, @LRA, @AccessionNum, @Released, @Method, @Remarks, @APTTControl,
+        @APTTPatient, @APTTMixing, @KCT, @DRVVTControl, @DRVVTPatient, @DRVVTRatio, @ACLIgG, @ACLIgM,
+        @Remarks);

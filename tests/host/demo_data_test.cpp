@@ -21,6 +21,7 @@ QString bloodBankWindow(const QString& formType, const QString& valueType) {
     if (formType == "H" && QStringList({"0", "1", "A"}).contains(valueType)) return "frmAPTT";
     if (formType == "H" && valueType == "T") return "frmTyphidot";
     if (formType == "H" && valueType == "R") return "frmABG";
+    if (formType == "H" && valueType == "8") return "frmAPAS";
     return {};
 }
 
@@ -102,8 +103,8 @@ TEST_F(DemoData, EveryRequestOpensItsWindowOrSaysWhyNot) {
         EXPECT_EQ(user.unexpected().join('\n'), "");
     }
     // Twelve layouts, the first series' Coombs test and the two ANA panels, the numeric requests and
-    // the coagulation timings, the typhoid dot tests and the blood gases.
-    EXPECT_GE(opened, 27);
+    // the coagulation timings, the typhoid dot tests, the blood gases and the antiphospholipid panels.
+    EXPECT_GE(opened, 29);
 }
 
 // Per examination reagent of the demo: once the reagent's use is on the stock card under the
