@@ -4,6 +4,7 @@
 #include "windows/bloodbank/frmABG.h"
 #include "windows/bloodbank/frmAPTT.h"
 #include "windows/bloodbank/frmTyphidot.h"
+#include "windows/cutoff_panels/frmWithCutOff.h"
 #include "windows/numeric/frmANAPanel.h"
 #include "windows/numeric/frmNormalRange.h"
 #include "windows/numeric/frmWithNormalValues.h"
@@ -24,6 +25,7 @@ void registerWindows(WindowRegistry& registry) {
     registry.add("frmAPTT", make<bloodbank::frmAPTT>());
     registry.add("frmTyphidot", make<bloodbank::frmTyphidot>());
     registry.add("frmABG", make<bloodbank::frmABG>());
+    registry.add("frmWithCutOff", make<cutoff_panels::frmWithCutOff>());
 }
 
 }  // namespace core
