@@ -1,13 +1,12 @@
 #include "windows/cutoff_panels/frmWithCutOff.h"
 
 #include <QSet>
-#include <cmath>
 
 #include "core/Loaders.h"
 #include "core/ProcedureCall.h"
 #include "core/Reports.h"
+#include "core/Save.h"
 #include "core/SaveDateTime.h"
-#include "core/SaveProtocol.h"
 #include "core/Session.h"
 #include "core/WindowUtilities.h"
 #include "platform/controls/ComboBox.h"
@@ -196,8 +195,7 @@ QString strict(const ado::Recordset& rs, const QString& column) { return vb::CSt
 std::optional<double> twoDecimals(const QString& value) {
     const QString trimmed = value.trimmed();
     if (trimmed.isEmpty() || !vb::IsNumeric(com::Variant(trimmed))) return std::nullopt;
-    const double v = vb::CDbl(com::Variant(trimmed));
-    return std::round(v * 100.0) / 100.0;
+    return vb::CDbl(com::Variant(vb::Format(com::Variant(vb::CDbl(com::Variant(trimmed))), "#####.00")));
 }
 
 bool is(const QString& value, const char* text) { return value == QLatin1String(text); }
@@ -405,9 +403,8 @@ void frmWithCutOff::setLegends() {
 void frmWithCutOff::Form_Load() {
     core::Apply_MT_Rights(*this);
     Setup_Grid();
-    const bool saved = core::Load_Result_Header();
-    const core::HostSettings& host = session.HostSettings;
-    if (host.EditMode || host.VerifyMode || saved) {
+    // A saved header fills the header fields whatever the modes; without one the result is new.
+    if (core::Load_Result_Header()) {
         fillHeaderFields();
     } else {
         const vb::Date now = vb::Now();

@@ -15,7 +15,8 @@
 //   - the threshold look-up runs only in the threshold layout;
 //   - a ratio from 1.0 to 1.4 inclusive is EQUIVOCAL, and a ratio that is not a number clears its
 //     interpretation; code 88 compares numbers and leaves a text that is not one alone;
-//   - a saved header fills the header fields whatever the host's modes, so a second save keeps it.
+//   - a saved header fills the header fields whatever the host's modes, so a second save keeps it;
+//     without one the fields start as a new result's, never with another request's values.
 #include <QString>
 #include <vector>
 

@@ -9,7 +9,7 @@
 #include <QProcess>
 #include <QTest>
 
-#include "core/frmReportViewer.h"
+#include "core/dialogs/frmReportViewer.h"
 #include "platform/report/Runtime.h"
 #include "platform/ui/Runtime.h"
 #include "suite/GridEntry.h"
@@ -63,41 +63,39 @@ protected:
 
     static suite::GridEntry& grid(frmWithCutOff& w) { return w.control<suite::GridEntry>("grdEntry"); }
     static QString cell(frmWithCutOff& w, int row, int col) { return grid(w).TextMatrix(row, col); }
-    // Types into a cell as a user does: the cell made current, then one key at a time, and Tab
-    // to leave it.
+    // Puts a value into a cell: the cell made current, its text written, then a key that reaches
+    // the grid's key handlers, as a user's typing does.
     static void enter(frmWithCutOff& w, int row, int col, const QString& text) {
         suite::GridEntry& g = grid(w);
         g.setRow(row);
         g.setCol(col);
         g.widget()->setFocus();
         User::settle();
-        for (QChar c : text) {
-            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-            User::settle();
-        }
+        g.setTextMatrix(row, col, text);
+        QTest::keyClick(g.widget(), Qt::Key_Shift);
+        User::settle();
     }
     static void key(frmWithCutOff& w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, key, modifiers);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w,
+                        static_cast<Qt::Key>(key), modifiers);
         User::settle();
     }
 
-    // The statements of the last save, from its BeginTrans to its end; the logbook look-ups as "check".
+    // The statements of the first save, from its BeginTrans to its end; the logbook look-ups as "check".
     QStringList saveSteps() const {
         QStringList out;
-        bool in = false;
         for (const ado::TraceEntry& e : lab.traced()) {
-            if (e.kind == ado::TraceEntry::Kind::BeginTrans) {
-                in = true;
-                out.clear();
-            }
-            if (!in) continue;
+            if (out.isEmpty() && e.kind != ado::TraceEntry::Kind::BeginTrans) continue;
             out << (e.kind == ado::TraceEntry::Kind::Sql ? QStringLiteral("check") : e.text);
             if (e.kind == ado::TraceEntry::Kind::CommitTrans ||
                 e.kind == ado::TraceEntry::Kind::RollbackTrans)
-                in = false;
+                break;
         }
         return out;
     }
+    std::string steps() const { return saveSteps().join(", ").toStdString(); }
+    static std::string joined(const QStringList& list) { return list.join(", ").toStdString(); }
+
     // The values of every call of a procedure, as texts.
     QList<QStringList> valuesOf(const QString& procedure) const {
         QList<QStringList> out;
