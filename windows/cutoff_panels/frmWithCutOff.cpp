@@ -8,6 +8,7 @@
 #include "core/Save.h"
 #include "core/SaveDateTime.h"
 #include "core/Session.h"
+#include "core/WindowFrame.h"
 #include "core/WindowUtilities.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/DTPicker.h"
@@ -212,6 +213,7 @@ const QString frmWithCutOff::anaRemark = QStringLiteral(
     "antibodies in patients with Poly- and Dermatomyositis.");
 
 ui::Design frmWithCutOff::design() {
+    namespace f = core::frame;
     const QString hdr = QStringLiteral("fraMethod");
     const QString body = QStringLiteral("Frame3");
     const QString keys = QStringLiteral("fraCommonCodes");
@@ -223,16 +225,14 @@ ui::Design frmWithCutOff::design() {
     const auto hdrLabel = [&](int index, QString caption, ui::Props p) {
         return label("lblLabels", index, std::move(caption), coloured(std::move(p), darkGrey, white));
     };
-    const auto picker = [&](const char* name, bool time, int left, int top) {
-        ui::Props p = hidden(at(left, top, 1440, 315, hdr));
-        p.format = time ? QStringLiteral("time") : QStringLiteral("MM/dd/yyyy");
-        return ui::Entry(name, ui::DatePicker, p, {.KeyDown = &W::dtPicker_KeyDown});
+    const auto pickers = [&](core::DatePair pair, int dateLeft, int timeLeft, int top) {
+        return ui::Design{f::datePicker(pair, hidden(at(dateLeft, top, 1440, 315, hdr))),
+                          f::timePicker(pair, hidden(at(timeLeft, top, 1440, 315, hdr)))};
     };
-    const auto button = [&](const char* name, QString caption, int left, void (W::*click)()) {
-        ui::Props p = captioned(std::move(caption), at(left, 4440, 1500, 1395, bar));
+    const auto button = [&](ui::Entry (*make)(const f::ButtonStyle&, ui::Props), int left) {
+        ui::Props p = at(left, 4440, 1500, 1395, bar);
         p.style = 1;
-        p.toolTipText = QStringLiteral("For Clerk");
-        return ui::Entry(name, ui::FlatButton, p, {.Click = click});
+        return make(f::flatButtons, p);
     };
     const auto keyLabel = [&](int index, const char* caption, int left, int top, int width) {
         ui::Props p = at(left, top, width, 255, keys);
@@ -247,37 +247,29 @@ ui::Design frmWithCutOff::design() {
         // The header: method and sample number; the pickers and the certificate number are never seen.
         {"fraMethod", ui::Frame, borderless(coloured(at(0, -60, 15855, 795), darkGrey))},
         hdrLabel(4, "Method", at(240, 240, 945, 270, hdr)),
-        {"txtMethod", ui::TextBox, at(1110, 225, 3675, 295, hdr), {.KeyDown = &W::txtMethod_KeyDown}},
+        f::method(at(1110, 225, 3675, 295, hdr)),
         hdrLabel(30, "  Sample Number", at(10320, 195, 1935, 285, hdr)),
-        {"txtAccNum", ui::TextBox, [&] {
-             ui::Props p = at(12260, 175, 3315, 295, hdr);
-             p.maxLength = 15;
-             p.tabIndex = 0;
-             return p;
-         }(), {.Validate = &W::txtAccNum_Validate, .KeyPress = &W::txtAccNum_KeyPress}},
+        f::sampleNumber([&] {
+            ui::Props p = at(12260, 175, 3315, 295, hdr);
+            p.tabIndex = 0;
+            return p;
+        }()),
         hdrLabel(31, "  Date Received", hidden(at(10320, 495, 1935, 315, hdr))),
-        picker("dtSubmitted", false, 12240, 495),
-        picker("dtSubmittedTime", true, 13680, 495),
         hdrLabel(9, "  Date Released", hidden(at(10320, 820, 1935, 315, hdr))),
-        picker("dtLRADate", false, 12240, 820),
-        picker("dtLRATime", true, 13680, 820),
         hdrLabel(32, "LRA Logbook Time", hidden(at(120, 930, 1785, 225, hdr))),
-        picker("dtFinishedDate", false, 1920, 600),
-        picker("dtFinishedTime", true, 3480, 600),
         label("Label2", 1, "Proficiency Cert. No.", at(4710, 1350, 1500, 255, hdr)),
         {"txtProfNum", ui::TextBox, at(6240, 1320, 1935, 295, hdr)},
 
         // The buttons' frame lies under the body, which covers all but its buttons.
         {"Frame4", ui::Frame, borderless(at(0, 720, 15855, 6285))},
-        button("cmdVerify", "&Verify & Save", 4680, &core::SavingWindow::cmdVerify_Click),
-        button("cmdPrint", "&Verify,Save,Print", 6240, &core::SavingWindow::cmdPrint_Click),
-        button("cmdSave", "&Save", 7800, &core::SavingWindow::cmdSave_Click),
-        {"cmdExam", 1, ui::FlatButton, [&] {
-             ui::Props p = captioned("E&xit", at(9360, 4440, 1500, 1395, bar));
-             p.style = 1;
-             p.causesValidation = false;
-             return p;
-         }(), {.Click = &W::cmdExam_Click}},
+        button(&f::verifyButton, 4680),
+        button(&f::printButton, 6240),
+        button(&f::saveButton, 7800),
+        [&] {
+            ui::Props p = at(9360, 4440, 1500, 1395, bar);
+            p.style = 1;
+            return f::exitButton(1, f::flatButtons, p, false);
+        }(),
 
         // The body: the grid, the legends and the remarks.
         {"Frame3", ui::Frame, borderless(coloured(at(360, 840, 15135, 4215), lightGreen))},
@@ -288,7 +280,8 @@ ui::Design frmWithCutOff::design() {
              p.fontSize = 9.75;
              return p;
          }(), {.KeyDown = &W::grdEntry_KeyDown, .KeyPress = &W::grdEntry_KeyPress}},
-        {"frLegend", ui::Frame, hidden(captioned("Interpretation of Ratio", at(4560, 1560, 10005, 1245, body)))},
+        {"frLegend", ui::Frame,
+         hidden(captioned("Interpretation of Ratio", coloured(at(4560, 1560, 10005, 1245, body), lightGreen)))},
         legendLabel(22, "( - )", 240, 300, 900),
         legendLabel(19, "NEGATIVE", 1260, 300, 2400),
         legendLabel(14, "< 1.0", 3780, 300, 1800),
@@ -300,16 +293,19 @@ ui::Design frmWithCutOff::design() {
         legendLabel(12, "> 1.4", 3780, 900, 1800),
         {"fraCommonCodes", ui::Frame, captioned("Common Codes", at(120, 3120, 8565, 930, body))},
         {"Frame2", ui::Frame, captioned("Note/Remarks", at(8760, 3120, 6165, 930, body))},
-        {"txtRemarks", ui::RichTextBox, at(120, 240, 5925, 585, "Frame2"),
+        {"txtRemarks", ui::RichTextBox, [&] {
+             ui::Props p = at(120, 240, 5925, 585, "Frame2");
+             p.multiLine = true;
+             return p;
+         }(),
          {.GotFocus = &W::txtRemarks_GotFocus, .LostFocus = &W::txtRemarks_LostFocus}},
 
         {"fraAll", ui::Frame, hidden(at(720, 5640, 2715, 1095))},
-        {"fraMedTech", ui::Frame, [&] {
-             ui::Props p = captioned("For Med Tech", at(120, 120, 2475, 855, "fraAll"));
-             p.enabled = false;
-             return p;
-         }()},
+        f::medTechFrame(at(120, 120, 2475, 855, "fraAll")),
     };
+    f::add(d, pickers(core::DatePair::Submitted, 12240, 13680, 495));
+    f::add(d, pickers(core::DatePair::LRA, 12240, 13680, 820));
+    f::add(d, pickers(core::DatePair::Finished, 1920, 3480, 600));
     // The function-key legend: F1 to F3 on the first line, F4 to F6 on the second.
     for (int i = 0; i < 6; ++i) {
         const LegendKey& k = legendKeys[i];
@@ -401,19 +397,12 @@ void frmWithCutOff::setLegends() {
 // ---- Loading --------------------------------------------------------------------------------
 
 void frmWithCutOff::Form_Load() {
-    core::Apply_MT_Rights(*this);
+    loadFrame();
     Setup_Grid();
     // A saved header fills the header fields whatever the modes; without one the result is new.
     if (core::Load_Result_Header()) {
         fillHeaderFields();
     } else {
-        const vb::Date now = vb::Now();
-        for (const auto& [date, time] :
-             {std::pair{"dtSubmitted", "dtSubmittedTime"}, std::pair{"dtLRADate", "dtLRATime"},
-              std::pair{"dtFinishedDate", "dtFinishedTime"}}) {
-            control<controls::DTPickerControl>(date).picker()->setValue(vb::Format(now, "mm/dd/yyyy"));
-            control<controls::DTPickerControl>(time).picker()->setValue(vb::Format(now, "HH:mm:ss AM/PM"));
-        }
         control<controls::RichTextBoxControl>("txtRemarks")
             .box()
             ->setText(is(session.RequestInfo.Code, "59") ? anaRemark : QString());
@@ -698,11 +687,6 @@ void frmWithCutOff::Print_Result() {
     core::Show_Report(groupTree, caption, directPrint, fourth);
 }
 
-void frmWithCutOff::cmdExam_Click(int Index) {
-    (void)Index;
-    Unload();
-}
-
 // ---- Keys and interpretations ---------------------------------------------------------------
 
 QString frmWithCutOff::valueInterpretation(const QString& value) {
@@ -754,10 +738,6 @@ void frmWithCutOff::Form_KeyDown(int& KeyCode, int Shift) {
     }
 }
 
-void frmWithCutOff::Form_KeyPress(int& KeyAscii) {
-    if (KeyAscii == 39) KeyAscii = 96;
-}
-
 int32_t frmWithCutOff::lastEntryColumn() {
     switch (layout_) {
         case L::ShortForm:
@@ -799,30 +779,6 @@ void frmWithCutOff::grdEntry_KeyPress(int& KeyAscii) {
 }
 
 // ---- Header fields --------------------------------------------------------------------------
-
-void frmWithCutOff::txtAccNum_KeyPress(int& KeyAscii) {
-    if (KeyAscii == 13) ui::SendKeys(QStringLiteral("{tab}"));
-}
-
-void frmWithCutOff::txtAccNum_Validate(bool& Cancel) {
-    if (control<controls::TextBox>("txtAccNum").Text().trimmed().isEmpty()) {
-        ui::MsgBox(QStringLiteral("You have to fill-in the SAMPLE NUMBER first."), ui::vbInformation,
-                   QStringLiteral("Incomplete Data"));
-        Cancel = true;
-    } else if (control("dtSubmitted").Visible()) {
-        control("dtSubmitted").SetFocus();
-    }
-}
-
-void frmWithCutOff::dtPicker_KeyDown(int& KeyCode, int Shift) {
-    (void)Shift;
-    if (KeyCode == 13) ui::SendKeys(QStringLiteral("{TAB}"));
-}
-
-void frmWithCutOff::txtMethod_KeyDown(int& KeyCode, int Shift) {
-    (void)Shift;
-    if (KeyCode == 13) ui::SendKeys(QStringLiteral("{tab}"));
-}
 
 void frmWithCutOff::txtRemarks_GotFocus() { control("txtRemarks").setHeight(945); }
 void frmWithCutOff::txtRemarks_LostFocus() { control("txtRemarks").setHeight(945); }

@@ -60,14 +60,8 @@ public:
 
     // Handlers, named as the window's events.
     void Form_KeyDown(int& KeyCode, int Shift) override;
-    void Form_KeyPress(int& KeyAscii) override;
-    void txtAccNum_KeyPress(int& KeyAscii);
-    void txtAccNum_Validate(bool& Cancel);
-    void dtPicker_KeyDown(int& KeyCode, int Shift);
-    void txtMethod_KeyDown(int& KeyCode, int Shift);
     void txtRemarks_GotFocus();
     void txtRemarks_LostFocus();
-    void cmdExam_Click(int Index);
     void grdEntry_KeyDown(int& KeyCode, int Shift);
     void grdEntry_KeyPress(int& KeyAscii);
 

@@ -1,6 +1,7 @@
 // The cut-off window as a technologist uses it, from the host's Show_Pelloc over the demo
 // requests: each layout opens as its format codes and examination code say, is typed, saved,
 // signed off and printed, and reopens with what was saved.
+#include <QLabel>
 #include <QRegularExpression>
 
 #include "CutOffFixture.h"
@@ -433,6 +434,38 @@ TEST_F(CutOffWindow, VerifyModeVerifiesOnlyRequestsLoggedBefore) {
     });
     EXPECT_EQ(lab.query("select Verified from tbLabLogbook where RequestNum = 'R-0301'"), "False");
     EXPECT_FALSE(saveSteps().contains("laboratory..LAB_Save_VerifyResults"));
+}
+
+}  // namespace
+
+namespace {
+
+// Each layout as the user sees it: every shown control lies inside its container (those the
+// design puts across the window's edges aside) and every label's text fits it. With
+// QUILLET_SCREENSHOT_DIR set, each is also saved as a picture for a person to look at.
+TEST_F(CutOffWindow, EveryLayoutIsDrawnWithoutClipping) {
+    for (const char* exam : {"RPR", "59", "ASO", "CRP", "32"}) {
+        SCOPED_TRACE(exam);
+        open(requestOf(exam), [&](frmWithCutOff& w, User& u) {
+            for (ui::Control* c : w.controls()) {
+                const QString name = c->fullName();
+                if (!c->widget()->isVisibleTo(&w) || name == "txtProfNum" || name == "Label2(1)" ||
+                    name == "frmReagent" || name == "fraMethod")
+                    continue;
+                EXPECT_TRUE(c->widget()->parentWidget()->rect().contains(c->widget()->geometry()))
+                    << name.toStdString();
+                if (auto* label = qobject_cast<QLabel*>(c->widget())) {
+                    const QSize needed = QFontMetrics(label->font()).size(0, label->text());
+                    EXPECT_LE(needed.width(), label->width()) << name.toStdString();
+                    EXPECT_LE(needed.height(), label->height()) << name.toStdString();
+                }
+            }
+            const QString pictures = qEnvironmentVariable("QUILLET_SCREENSHOT_DIR");
+            if (!pictures.isEmpty())
+                w.grab().save(QDir(pictures).filePath(QString("frmWithCutOff-%1.png").arg(exam)));
+            u.press(w.control("cmdExam(1)"));
+        });
+    }
 }
 
 }  // namespace
