@@ -469,3 +469,52 @@ TEST_F(CutOffWindow, EveryLayoutIsDrawnWithoutClipping) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row without an examination code is never saved; a grid with no other row saves nothing
+// and says so, and the window stays open.
+TEST_F(CutOffWindow, RowsWithoutAnExaminationAreNotSaved) {
+    lab.exec("insert into tbLabResultCutOff (RequestNum, ItemID, RowNum) values ('R-0303', '', 1)");
+    lab.user.answer("Incomplete Data", ui::vbOK);
+    open("R-0303", [](frmWithCutOff& w, User& u) {
+        u.type(w.control("txtAccNum"), "S-3");
+        u.press(w.control("cmdSave"));
+        EXPECT_TRUE(w.isVisible());
+        u.press(w.control("cmdExam(1)"));
+    });
+    ASSERT_EQ(lab.user.messages().size(), 1u);
+    EXPECT_EQ(lab.user.messages()[0].text, "There is no examination to save.");
+    EXPECT_TRUE(saveSteps().isEmpty());
+    EXPECT_EQ(lab.query("select count(*) from tbLabLogbook where RequestNum = 'R-0303'"), "0");
+}
+
+}  // namespace
+
+namespace {
+
+// The saved HIV screening opened without edit or verify mode: the saved header fills the
+// fields, so saving it again keeps its sample number and remarks; it prints its own template.
+TEST_F(CutOffWindow, SavedHivScreeningKeepsItsHeaderAndPrintsItsTemplate) {
+    signOffAndPrint();
+    const QString request = requestOf("HIV");
+    open(request, [](frmWithCutOff& w, User& u) {
+        EXPECT_EQ(text(w, "txtAccNum"), "S-24-0733");
+        EXPECT_EQ(cell(w, 1, 2) + "|" + cell(w, 1, 4), "NON-REACTIVE|1.00 S/CO");
+        EXPECT_EQ(text(w, "txtProfNum"), "PC-2024-118");
+        u.press(w.control("cmdPrint"));
+    });
+    EXPECT_EQ(steps(), joined({"BeginTrans", "check", "Laboratory..Lab_SaveWithCutOff", "check",
+                               "laboratory..LAB_Save_VerifyResults", "CommitTrans"}))
+        << "logged before: no second logbook row";
+    EXPECT_EQ(lab.query("select AccessionNum || '|' || Remarks from tbLabResultHeader where RequestNum = ?",
+                        {request}),
+              "S-24-0733|Screening test only; reactive samples are referred for confirmation.");
+    QString name;
+    const QString page = printed(&name);
+    EXPECT_TRUE(name.startsWith("LabPrint_HIV")) << name.toStdString();
+    EXPECT_TRUE(page.contains("PC-2024-118")) << page.toStdString();
+    EXPECT_TRUE(page.contains("NON-REACTIVE")) << page.toStdString();
+}
+
+}  // namespace
