@@ -446,70 +446,52 @@ void frmWithCutOff::Fill_Results() {
 }
 
 // Each returned row goes into the grid's last row, which is then added again; the spare last
-// row is removed at the end, so n rows give n data rows.
+// row is removed at the end, so n rows give n data rows. `columns` names the column of each grid
+// column (none: the cell stays empty); the last one is the row's request.
+void frmWithCutOff::appendRows(ado::Recordset& rs, const std::array<const char*, 6>& columns, bool strictly,
+                               const std::function<void()>& perRow) {
+    suite::GridEntry& g = grid();
+    const bool any = !rs.Eof();
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int32_t r = g.Rows() - 1;
+        for (int32_t c = 0; c < 6; ++c) {
+            if (!columns[size_t(c)]) continue;
+            const QString column = QString::fromLatin1(columns[size_t(c)]);
+            g.setTextMatrix(r, c, strictly ? strict(rs, column) : text(rs, column));
+        }
+        rowRequests_.push_back(g.TextMatrix(r, 5));
+        if (perRow) perRow();
+        g.setRows(g.Rows() + 1);
+    }
+    if (any) g.setRows(g.Rows() - 1);
+    closeIfOpen(rs);
+}
+
 void frmWithCutOff::Load_CutOff_Result() {
     ado::Recordset rs =
         callProc(QStringLiteral("LABORATORY..Lab_GetResultWithCutOff"), {session.RequestInfo.RequestNum});
-    if (rs.RecordCount() == 0) {
-        closeIfOpen(rs);
-        Load_New_Exams();
-        return;
-    }
-    suite::GridEntry& g = grid();
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const int32_t r = g.Rows() - 1;
-        const char* columns[] = {"ItemID", "ExamName", "PatientValue", "CutOffValue", "Result", "RequestNum"};
-        for (int32_t c = 0; c < 6; ++c) g.setTextMatrix(r, c, text(rs, QString::fromLatin1(columns[c])));
-        rowRequests_.push_back(text(rs, "RequestNum"));
+    if (rs.RecordCount() == 0) return Load_New_Exams();
+    appendRows(rs, {"ItemID", "ExamName", "PatientValue", "CutOffValue", "Result", "RequestNum"}, false, [&] {
         control<controls::TextBox>("txtMethod").setText(text(rs, "Method"));
         control<controls::TextBox>("txtProfNum").setText(text(rs, "ProfNum"));
-        g.setRows(g.Rows() + 1);
-    }
-    g.setRows(g.Rows() - 1);
-    closeIfOpen(rs);
+    });
 }
 
 void frmWithCutOff::Load_ShortForm_Result() {
     const QString entryMode = QString::number(session.HostSettings.EntryMode);
     ado::Recordset rs = callProc(QStringLiteral("LABORATORY..Lab_FormMaker_GetResult_ShortForm"),
                                  {session.RequestInfo.RequestNum, entryMode});
-    if (rs.RecordCount() == 0) {
-        closeIfOpen(rs);
-        Load_New_Exams();
-        return;
-    }
-    suite::GridEntry& g = grid();
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const int32_t r = g.Rows() - 1;
-        const char* columns[] = {"ExamId", "Exam", "Result", "Unit", "Remarks", "RequestNum"};
-        for (int32_t c = 0; c < 6; ++c) g.setTextMatrix(r, c, text(rs, QString::fromLatin1(columns[c])));
-        rowRequests_.push_back(text(rs, "RequestNum"));
-        g.setRows(g.Rows() + 1);
-    }
-    g.setRows(g.Rows() - 1);
-    closeIfOpen(rs);
+    if (rs.RecordCount() == 0) return Load_New_Exams();
+    appendRows(rs, {"ExamId", "Exam", "Result", "Unit", "Remarks", "RequestNum"}, false);
 }
 
-// A new result: the request's examinations with their units, columns 2 and 4 empty.
+// A new result: the request's examinations with their units, columns 2 and 4 empty; a NULL in
+// any of its columns raises.
 void frmWithCutOff::Load_New_Exams() {
     const QString entryMode = QString::number(session.HostSettings.EntryMode);
     ado::Recordset rs =
         callProc(QStringLiteral("Lab_FormMaker_FillExams"), {session.RequestInfo.RequestNum, entryMode});
-    if (rs.RecordCount() > 0) {
-        suite::GridEntry& g = grid();
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const int32_t r = g.Rows() - 1;
-            g.setTextMatrix(r, 0, strict(rs, "ExamId"));
-            g.setTextMatrix(r, 1, strict(rs, "Exam"));
-            g.setTextMatrix(r, 3, strict(rs, "Unit"));
-            const QString request = strict(rs, "Lab#");
-            g.setTextMatrix(r, 5, request);
-            rowRequests_.push_back(request);
-            g.setRows(g.Rows() + 1);
-        }
-        g.setRows(g.Rows() - 1);
-    }
-    closeIfOpen(rs);
+    appendRows(rs, {"ExamId", "Exam", nullptr, "Unit", nullptr, "Lab#"}, true);
 }
 
 // The titres row by row from positions 1 to 19 and 21 of the saved row (20 holds the remarks).

@@ -18,6 +18,8 @@
 //   - a saved header fills the header fields whatever the host's modes, so a second save keeps it;
 //     without one the fields start as a new result's, never with another request's values.
 #include <QString>
+#include <array>
+#include <functional>
 #include <vector>
 
 #include "windows/reagents/ReagentPanel.h"
@@ -79,6 +81,8 @@ private:
     void Load_ShortForm_Result();
     void Load_Widal_Result();
     void Load_New_Exams();
+    void appendRows(ado::Recordset& rs, const std::array<const char*, 6>& columns, bool strictly,
+                    const std::function<void()>& perRow = {});
     void Get_Threshold_Value(int16_t& Row);
     void quickResult(const QString& text, const QString& interpretation = {});
     int32_t lastEntryColumn();
