@@ -2,8 +2,9 @@
 
 #include <QSet>
 
+#include "core/Database.h"
+#include "core/FieldMap.h"
 #include "core/Loaders.h"
-#include "core/ProcedureCall.h"
 #include "core/Reports.h"
 #include "core/Save.h"
 #include "core/SaveDateTime.h"
@@ -167,27 +168,10 @@ const std::vector<CodeKeys>& codeKeys() {
     return table;
 }
 
-ado::Recordset callProc(const QString& procedure, const QStringList& arguments) {
-    ado::Recordset rs;
-    rs.setCursorLocation(ado::adUseClient);
-    rs.Open(core::procedureCall(core::session().connection(), procedure, arguments), ado::adOpenDynamic,
-            ado::adLockReadOnly);
-    return rs;
-}
-
 void closeIfOpen(ado::Recordset& rs) {
     if (rs.State() == ado::adStateOpen) rs.Close();
 }
 
-// A column as text, NULL as the empty text.
-QString text(const ado::Recordset& rs, const QString& column) {
-    const com::Variant v = rs(column);
-    return v.isNull() ? QString() : vb::CStr(v);
-}
-QString text(const ado::Recordset& rs, int position) {
-    const com::Variant v = rs.Fields().Item(position).Value();
-    return v.isNull() ? QString() : vb::CStr(v);
-}
 // A column converted directly, so NULL raises.
 QString strict(const ado::Recordset& rs, const QString& column) { return vb::CStr(rs(column)); }
 
@@ -457,7 +441,7 @@ void frmWithCutOff::appendRows(ado::Recordset& rs, const std::array<const char*,
         for (int32_t c = 0; c < 6; ++c) {
             if (!columns[size_t(c)]) continue;
             const QString column = QString::fromLatin1(columns[size_t(c)]);
-            g.setTextMatrix(r, c, strictly ? strict(rs, column) : text(rs, column));
+            g.setTextMatrix(r, c, strictly ? strict(rs, column) : core::fieldText(rs, column));
         }
         rowRequests_.push_back(g.TextMatrix(r, 5));
         if (perRow) perRow();
@@ -469,18 +453,18 @@ void frmWithCutOff::appendRows(ado::Recordset& rs, const std::array<const char*,
 
 void frmWithCutOff::Load_CutOff_Result() {
     ado::Recordset rs =
-        callProc(QStringLiteral("LABORATORY..Lab_GetResultWithCutOff"), {session.RequestInfo.RequestNum});
+        core::call(QStringLiteral("LABORATORY..Lab_GetResultWithCutOff"), {session.RequestInfo.RequestNum});
     if (rs.RecordCount() == 0) return Load_New_Exams();
     appendRows(rs, {"ItemID", "ExamName", "PatientValue", "CutOffValue", "Result", "RequestNum"}, false, [&] {
-        control<controls::TextBox>("txtMethod").setText(text(rs, "Method"));
-        control<controls::TextBox>("txtProfNum").setText(text(rs, "ProfNum"));
+        control<controls::TextBox>("txtMethod").setText(core::fieldText(rs, "Method"));
+        control<controls::TextBox>("txtProfNum").setText(core::fieldText(rs, "ProfNum"));
     });
 }
 
 void frmWithCutOff::Load_ShortForm_Result() {
     const QString entryMode = QString::number(session.HostSettings.EntryMode);
-    ado::Recordset rs = callProc(QStringLiteral("LABORATORY..Lab_FormMaker_GetResult_ShortForm"),
-                                 {session.RequestInfo.RequestNum, entryMode});
+    ado::Recordset rs = core::call(QStringLiteral("LABORATORY..Lab_FormMaker_GetResult_ShortForm"),
+                                   {session.RequestInfo.RequestNum, entryMode});
     if (rs.RecordCount() == 0) return Load_New_Exams();
     appendRows(rs, {"ExamId", "Exam", "Result", "Unit", "Remarks", "RequestNum"}, false);
 }
@@ -490,30 +474,47 @@ void frmWithCutOff::Load_ShortForm_Result() {
 void frmWithCutOff::Load_New_Exams() {
     const QString entryMode = QString::number(session.HostSettings.EntryMode);
     ado::Recordset rs =
-        callProc(QStringLiteral("Lab_FormMaker_FillExams"), {session.RequestInfo.RequestNum, entryMode});
+        core::call(QStringLiteral("Lab_FormMaker_FillExams"), {session.RequestInfo.RequestNum, entryMode});
     appendRows(rs, {"ExamId", "Exam", nullptr, "Unit", nullptr, "Lab#"}, true);
 }
 
-// The titres row by row from positions 1 to 19 and 21 of the saved row (20 holds the remarks).
+// The Widal titres, row by row (the antigens) and column by column (the dilutions), at positions
+// 1 to 19 and 21 of the saved row; position 20 holds the remarks. The load and the save read it.
+static const core::FieldMap& widalCells() {
+    static const core::FieldMap map = [] {
+        core::FieldMap m;
+        int position = 1;
+        for (int32_t r = 1; r <= 4; ++r)
+            for (int32_t c = 1; c <= 5; ++c, ++position) {
+                if (position == 20) ++position;
+                const auto grid = [](ui::Form& w) -> suite::GridEntry& {
+                    return w.control<suite::GridEntry>(QStringLiteral("grdEntry"));
+                };
+                m.add(core::Field(
+                    core::FieldAccess{[=](ui::Form& w) { return com::Variant(grid(w).TextMatrix(r, c)); },
+                                      [=](ui::Form& w, const com::Variant& v) {
+                                          grid(w).setTextMatrix(r, c, v.isNull() ? QString() : vb::CStr(v));
+                                      }},
+                    core::Column(position)));
+            }
+        return m;
+    }();
+    return map;
+}
+
 void frmWithCutOff::Load_Widal_Result() {
     ado::Recordset rs =
-        callProc(QStringLiteral("LABORATORY..lab_getresulthcodes"), {session.RequestInfo.RequestNum});
+        core::call(QStringLiteral("LABORATORY..lab_getresulthcodes"), {session.RequestInfo.RequestNum});
     if (rs.RecordCount() == 0) {
         closeIfOpen(rs);
         return;
     }
     core::Load_Result_Header();
-    suite::GridEntry& g = grid();
-    int position = 1;
-    for (int32_t r = 1; r <= 4; ++r)
-        for (int32_t c = 1; c <= 5; ++c, ++position) {
-            if (position == 20) ++position;
-            g.setTextMatrix(r, c, text(rs, position));
-        }
+    widalCells().fill(*this, rs);
     const core::ResultHeader& h = session.ResultHeader;
     control<controls::TextBox>("txtMethod").setText(h.Method);
     control<controls::TextBox>("txtAccNum").setText(h.AccessionNum);
-    control<controls::RichTextBoxControl>("txtRemarks").box()->setText(text(rs, "result20"));
+    control<controls::RichTextBoxControl>("txtRemarks").box()->setText(core::fieldText(rs, "result20"));
     const auto picker = [this](const char* name) {
         return control<controls::DTPickerControl>(name).picker();
     };
@@ -533,10 +534,10 @@ void frmWithCutOff::Load_Widal_Result() {
 void frmWithCutOff::Get_Threshold_Value(int16_t& Row) {
     suite::GridEntry& g = grid();
     ado::Recordset rs =
-        callProc(QStringLiteral("Lab_FormMaker_ThresholdValue"),
-                 {session.RequestInfo.RequestNum, QString::number(session.HostSettings.EntryMode),
-                  g.TextMatrix(Row, 2), g.TextMatrix(Row, 0)});
-    for (; !rs.Eof(); rs.MoveNext()) g.setTextMatrix(Row, 4, text(rs, "TValue"));
+        core::call(QStringLiteral("Lab_FormMaker_ThresholdValue"),
+                   {session.RequestInfo.RequestNum, QString::number(session.HostSettings.EntryMode),
+                    g.TextMatrix(Row, 2), g.TextMatrix(Row, 0)});
+    for (; !rs.Eof(); rs.MoveNext()) g.setTextMatrix(Row, 4, core::fieldText(rs, "TValue"));
     closeIfOpen(rs);
 }
 
@@ -629,10 +630,8 @@ bool frmWithCutOff::Save_Widal() {
                             sampleNumber, std::nullopt});
         QList<com::Variant> v = {request, s.dateTime(core::DatePair::Submitted),
                                  s.dateTime(core::DatePair::LRA), sampleNumber};
-        suite::GridEntry& g = grid();
-        for (int32_t r = 1; r < g.Rows(); ++r)
-            for (int32_t c = 1; c < g.Cols(); ++c) v << g.TextMatrix(r, c);
-        v << method << control<controls::RichTextBoxControl>("txtRemarks").box()->Text() << method
+        v << widalCells().values(*this) << method
+          << control<controls::RichTextBoxControl>("txtRemarks").box()->Text() << method
           << s.dateTime(core::DatePair::Finished);
         s.call(QStringLiteral("Lab_Save_Widal"), v);
         s.verifyOnRequest(request);
