@@ -30,9 +30,7 @@ std::vector<WindowProfile> makeProfiles() {
          .logbookFromHeader = true,
          .stockPosting = true,
          .ctrlI = false,  // its own Ctrl+I handler
-         // The workstation's clock at load; a saved header then fills the fields whatever the
-         // modes, so no request starts from another's values.
-         .clock = C::WorkstationAtLoad});
+         .clock = C::WorkstationUnlessSaved});
     add({.window = "frmNVExams",
          .family = F::C,
          .print = printOnly,

@@ -554,10 +554,13 @@ create table tbLabExamThreshold (
 -- The requests a cut-off window shows together: a request itself and, unless its examination is
 -- a profile, the other requests of its charge slip whose examinations have the same format codes.
 create view vwLabRequestGroup as
-select r.RequestNum, m.RequestNum as MemberRequestNum
+select RequestNum, RequestNum as MemberRequestNum
+  from tbLabRequest
+union all
+select r.RequestNum, m.RequestNum
   from tbLabRequest r
   join tbLabExam e on e.Code = r.ExamCode
-  join tbLabRequest m
-    on m.RequestNum = r.RequestNum
-    or (e.FormType <> 'P' and r.RefNum <> '' and m.RefNum = r.RefNum)
-  join tbLabExam me on me.Code = m.ExamCode and me.FormType = e.FormType and me.ValueType = e.ValueType;
+  join tbLabRequest m on m.RefNum = r.RefNum and m.RequestNum <> r.RequestNum
+  join tbLabExam me on me.Code = m.ExamCode and me.FormType = e.FormType and me.ValueType = e.ValueType
+ where e.FormType <> 'P'
+   and r.RefNum <> '';

@@ -387,6 +387,17 @@ void frmWithCutOff::Form_Load() {
     if (core::Load_Result_Header()) {
         fillHeaderFields();
     } else {
+        // Edit or verify mode without a saved header: a new result's clock, as the frame gives
+        // every other new result.
+        if (session.HostSettings.EditMode || session.HostSettings.VerifyMode) {
+            const vb::Date now = vb::Now();
+            for (const auto& [date, time] :
+                 {std::pair{"dtSubmitted", "dtSubmittedTime"}, std::pair{"dtLRADate", "dtLRATime"},
+                  std::pair{"dtFinishedDate", "dtFinishedTime"}}) {
+                control<controls::DTPickerControl>(date).picker()->setValue(now.datePart());
+                control<controls::DTPickerControl>(time).picker()->setValue(now.timePart());
+            }
+        }
         control<controls::RichTextBoxControl>("txtRemarks")
             .box()
             ->setText(is(session.RequestInfo.Code, "59") ? anaRemark : QString());
