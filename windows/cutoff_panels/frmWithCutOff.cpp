@@ -698,7 +698,7 @@ QString frmWithCutOff::ratioInterpretation(const QString& ratio, bool& changes) 
 
 void frmWithCutOff::quickResult(const QString& result, const QString& interpretation) {
     suite::GridEntry& g = grid();
-    g.setText(result);
+    g.setEditText(result);
     if (interpretation.isEmpty()) return;
     const int32_t r = g.Row();
     g.setTextMatrix(r, 3, interpretation);

@@ -63,16 +63,19 @@ protected:
 
     static suite::GridEntry& grid(frmWithCutOff& w) { return w.control<suite::GridEntry>("grdEntry"); }
     static QString cell(frmWithCutOff& w, int row, int col) { return grid(w).TextMatrix(row, col); }
-    // Puts a value into a cell: the cell made current, its text written, then a key that reaches
-    // the grid's key handlers, as a user's typing does.
+    // Types into a cell as a user does: the cell made current, the text typed one key at a time
+    // (a character opens the cell's editor), then the editor closed as leaving the cell does.
     static void enter(frmWithCutOff& w, int row, int col, const QString& text) {
         suite::GridEntry& g = grid(w);
         g.setRow(row);
         g.setCol(col);
         g.widget()->setFocus();
         User::settle();
-        g.setTextMatrix(row, col, text);
-        QTest::keyClick(g.widget(), Qt::Key_Shift);
+        for (QChar c : text) {
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            User::settle();
+        }
+        g.closeEditor();
         User::settle();
     }
     static void key(frmWithCutOff& w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
