@@ -50,7 +50,7 @@ bool Get_PatientInformation(QString& RequestNum) {
     return found;
 }
 
-void Load_Result_Header() {
+bool Load_Result_Header() {
     Session& s = session();
     ado::Recordset rs = call(QStringLiteral("Lab_FormMaker_GetResult"), {s.RequestInfo.RequestNum});
     if (rs.RecordCount() > 0) {
@@ -67,6 +67,7 @@ void Load_Result_Header() {
         h.DateFinished = date(rs, "DateFinished");
         h.InstrumentID = fieldText(rs, "InstrumentID");
     }
+    return rs.RecordCount() > 0;
 }
 
 vb::Date Get_ServerDate() {

@@ -12,8 +12,8 @@ namespace core {
 bool Get_PatientInformation(QString& RequestNum);
 
 // Lab_FormMaker_GetResult for RequestInfo.RequestNum (as it is): fills ResultHeader and, when the
-// saved header has one, HostSettings.EntryMode.
-void Load_Result_Header();
+// saved header has one, HostSettings.EntryMode. True when a saved header was found.
+bool Load_Result_Header();
 
 // The database server's current date and time.
 vb::Date Get_ServerDate();

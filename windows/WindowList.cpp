@@ -5,6 +5,7 @@
 #include "windows/bloodbank/frmAPAS.h"
 #include "windows/bloodbank/frmAPTT.h"
 #include "windows/bloodbank/frmTyphidot.h"
+#include "windows/cutoff_panels/frmWithCutOff.h"
 #include "windows/numeric/frmANAPanel.h"
 #include "windows/numeric/frmNormalRange.h"
 #include "windows/numeric/frmWithNormalValues.h"
@@ -26,6 +27,7 @@ void registerWindows(WindowRegistry& registry) {
     registry.add("frmTyphidot", make<bloodbank::frmTyphidot>());
     registry.add("frmABG", make<bloodbank::frmABG>());
     registry.add("frmAPAS", make<bloodbank::frmAPAS>());
+    registry.add("frmWithCutOff", make<cutoff_panels::frmWithCutOff>());
 }
 
 }  // namespace core

@@ -580,3 +580,60 @@ insert into tbLabExamItems (ExamCode, SortOrder, ItemText) values
     ('CSFCHEM', 1, 'CSF Glucose (mmol/L)'),
     ('CSFCHEM', 2, 'CSF Total Protein (g/L)'),
     ('CSFCHEM', 3, 'CSF Chloride (mmol/L)');
+
+-- Cut-off, threshold, short-form, ANA profile and Widal results (frmWithCutOff). Besides the
+-- serology requests above (RPR cut-off, ASO and Anti-HCV threshold, CRP and HBsAg short form,
+-- HIV screening, Dengue NS1 and the Widal test), requests R-0301 onwards: the ENA/ANA profile
+-- (code 59) with its Anti-dsDNA also requested on the same charge slip, a Toxoplasma IgG index,
+-- the Widal test under code 32, and hepatitis A and B markers requested together on one charge
+-- slip, which open together. The HIV screening is already saved and verified.
+insert into tbLabExam (Code, ExamName, SectionID, FormType, ValueType, Method, Specimen, SpecimenID, SupExamID) values
+    ('59',     'ENA/ANA Profile', 'SER', 'P', '5', 'Line immunoassay', 'Serum', 'SER', null),
+    ('DSDNA',  'Anti-dsDNA', 'SER', '5', '5', 'Line immunoassay', 'Serum', 'SER', '59'),
+    ('SM',     'Anti-Sm', 'SER', '5', '5', 'Line immunoassay', 'Serum', 'SER', '59'),
+    ('RNP',    'Anti-U1-snRNP', 'SER', '5', '5', 'Line immunoassay', 'Serum', 'SER', '59'),
+    ('SSA',    'Anti-SS-A/Ro', 'SER', '5', '5', 'Line immunoassay', 'Serum', 'SER', '59'),
+    ('SSB',    'Anti-SS-B/La', 'SER', '5', '5', 'Line immunoassay', 'Serum', 'SER', '59'),
+    ('SCL70',  'Anti-Scl-70', 'SER', '5', '5', 'Line immunoassay', 'Serum', 'SER', '59'),
+    ('CENP',   'Anti-Centromere B', 'SER', '5', '5', 'Line immunoassay', 'Serum', 'SER', '59'),
+    ('JO1',    'Anti-Jo-1', 'SER', '5', '5', 'Line immunoassay', 'Serum', 'SER', '59'),
+    ('TOXOG',  'Toxoplasma IgG Avidity', 'SER', '5', 'A', 'ELFA', 'Serum', 'SER', null),
+    ('32',     'Widal Test (Slide Titration)', 'SER', 'W', '1', 'Slide agglutination', 'Serum', 'SER', null),
+    ('HAVIGM', 'Anti-HAV IgM', 'SER', '5', '1', 'CMIA', 'Serum', 'SER', null),
+    ('HBEAG',  'HBeAg', 'SER', '5', '1', 'CMIA', 'Serum', 'SER', null);
+
+insert into tbLabExamNValues (Code, sUnit) values
+    ('CRP', 'mg/L'), ('HBSAG', 'S/CO'), ('ASO', 'IU/mL'), ('HCV', 'S/CO');
+
+insert into tbLabExamThreshold (ExamCode, BandOrder, LowValue, HighValue, TValue) values
+    ('ASO', 1, null, 200, '< 200 IU/mL (normal)'),
+    ('ASO', 2, 200, null, '>= 200 IU/mL (elevated)'),
+    ('HCV', 1, null, 1.0, '< 1.00 S/CO (non-reactive)'),
+    ('HCV', 2, 1.0, null, '>= 1.00 S/CO (reactive)');
+
+insert into tbLabRequest (RequestNum, HospNum, IdNum, ExamCode, RefNum, RequestDate, PatientType, PhysicianID, PathologistID)
+values
+    ('R-0301', '000103', 'O-24-1401', '59', 'CS-24801', '2024-05-08 08:10:00', 'O', 'D002', 'P002'),
+    ('R-0302', '000103', 'O-24-1401', 'DSDNA', 'CS-24801', '2024-05-08 08:10:00', 'O', 'D002', 'P002'),
+    ('R-0303', '000101', 'O-24-1402', 'TOXOG', 'CS-24802', '2024-05-08 08:25:00', 'O', 'D001', 'P002'),
+    ('R-0304', '000104', 'I-24-0504', '32', 'CS-24803', '2024-05-08 08:40:00', 'I', 'D003', 'P002'),
+    ('R-0305', '000102', 'O-24-1405', 'HAVIGM', 'CS-24805', '2024-05-08 09:05:00', 'O', 'D001', 'P002'),
+    ('R-0306', '000102', 'O-24-1405', 'HBEAG', 'CS-24805', '2024-05-08 09:05:00', 'O', 'D001', 'P002');
+
+-- The HIV screening, saved and verified.
+insert into tbLabLogbook (RequestNum, HospNum, IdNum, LabExamId, RefNum, SectionID, FormType, ValueType,
+                          EmployeeCode, SampleSubmitted, LRADate, AccessionNum, Verified, VerifiedBy, VerifyDate)
+select RequestNum, HospNum, IdNum, ExamCode, RefNum, 'SER', 'P', 'V', 'MT-0103', '2024-05-06 10:05:00',
+       '2024-05-06 10:10:00', 'S-24-0733', 1, 'MT-0103', '2024-05-06 13:40:00'
+  from tbLabRequest where ExamCode = 'HIV';
+insert into tbLabResultHeader (RequestNum, lratime, samplesubmitted, ResultDate, DateFinished, EntryMode, Remarks,
+                               AccessionNum, Method)
+select RequestNum, '2024-05-06 10:10:00', '2024-05-06 10:05:00', '2024-05-06 13:35:00', '2024-05-06 13:30:00', 0,
+       'Screening test only; reactive samples are referred for confirmation.', 'S-24-0733',
+       'Immunochromatography'
+  from tbLabRequest where ExamCode = 'HIV';
+insert into tbLabResultCutOff (RequestNum, ItemID, RowNum, FormType, ExamName, PatientValue, CutOffValue, Result,
+                               ProfNum, Method, ResultDate)
+select RequestNum, 'HIV', 1, 'P', 'HIV 1/2 Antibody Screening', 'NON-REACTIVE', 'NON-REACTIVE', '1.00 S/CO',
+       'PC-2024-118', 'Immunochromatography', '2024-05-06 13:35:00'
+  from tbLabRequest where ExamCode = 'HIV';

@@ -504,3 +504,63 @@ create table tbLabPickListValues (
     Value     text collate SQLSERVER not null,
     primary key (ListName, ListKey, Mode, SortOrder)
 );
+
+-- Cut-off, index, threshold and ANA profile results (frmWithCutOff): one row per examination of
+-- a request, in the result grid's order. The patient's value (or ratio) is PatientValue; the grid's
+-- "Interpretation" column is kept as CutOffValue and its "Cut-Off Value" (index or threshold)
+-- column as Result, which is how the window reads them back.
+create table tbLabResultCutOff (
+    RequestNum   text collate SQLSERVER not null,
+    ItemID       text collate SQLSERVER not null,
+    RowNum       integer not null default 0,
+    FormType     text collate SQLSERVER not null default '',
+    ExamName     text collate SQLSERVER not null default '',
+    PatientValue text collate SQLSERVER not null default '',
+    CutOffValue  text collate SQLSERVER not null default '',
+    Result       text collate SQLSERVER not null default '',
+    ProfNum      text collate SQLSERVER not null default '',
+    Method       text collate SQLSERVER not null default '',
+    ResultDate   datetime,
+    primary key (RequestNum, ItemID)
+);
+
+-- Results entered one examination per row as text (the short form with remarks, and the panels'
+-- rows): the result, its unit and the row's own remarks, or a numeric result with its limits.
+create table tbLabResultIndividual (
+    RequestNum    text collate SQLSERVER not null,
+    ExamCode      text collate SQLSERVER not null,
+    RowNum        integer not null default 0,
+    Result        text collate SQLSERVER not null default '',
+    Unit          text collate SQLSERVER not null default '',
+    RowRemarks    text collate SQLSERVER not null default '',
+    LowLimit      text collate SQLSERVER not null default '',
+    HighLimit     text collate SQLSERVER not null default '',
+    NumericResult text collate SQLSERVER not null default '',
+    ResultDate    datetime,
+    primary key (RequestNum, ExamCode)
+);
+
+-- Threshold values of an examination by band of the patient's value: a value from LowValue up to
+-- but not including HighValue (either end open when NULL) gets TValue.
+create table tbLabExamThreshold (
+    ExamCode  text collate SQLSERVER not null references tbLabExam (Code),
+    BandOrder integer not null,
+    LowValue  real,
+    HighValue real,
+    TValue    text collate SQLSERVER not null,
+    primary key (ExamCode, BandOrder)
+);
+
+-- The requests a cut-off window shows together: a request itself and, unless its examination is
+-- a profile, the other requests of its charge slip whose examinations have the same format codes.
+create view vwLabRequestGroup as
+select RequestNum, RequestNum as MemberRequestNum
+  from tbLabRequest
+union all
+select r.RequestNum, m.RequestNum
+  from tbLabRequest r
+  join tbLabExam e on e.Code = r.ExamCode
+  join tbLabRequest m on m.RefNum = r.RefNum and m.RequestNum <> r.RequestNum
+  join tbLabExam me on me.Code = m.ExamCode and me.FormType = e.FormType and me.ValueType = e.ValueType
+ where e.FormType <> 'P'
+   and r.RefNum <> '';

@@ -61,7 +61,16 @@ TEST_F(DemoData, EveryRequestOpensItsWindowOrSaysWhyNot) {
         const QStringList numericCodes{"1", "7", "8", "B"};
         const bool numeric =
             numericCodes.contains(r.formType) || (r.formType == "P" && numericCodes.contains(r.valueType));
+        const QStringList cutOffCodes{"5", "D", "I", "V"};
+        const bool cutOff = QStringList{"5", "W", "I", "D"}.contains(r.formType) ||
+                            (r.formType == "P" && cutOffCodes.contains(r.valueType));
         User user;
+        if (cutOff) {
+            user.onShown("frmWithCutOff", [&](ui::Form& w, User& u) {
+                u.press(w.control("cmdExam(1)"));
+                ++opened;
+            });
+        }
         if (numeric) {
             user.onShown("frmWithNormalValues", [&](ui::Form& w, User& u) {
                 u.press(w.control("cmdExam(1)"));
@@ -89,10 +98,10 @@ TEST_F(DemoData, EveryRequestOpensItsWindowOrSaysWhyNot) {
         if (unformatted) user.answer("Invalid Exam Format", ui::vbOK);
         try {
             pelloc.show(r.requestNum, int16_t(layout), {"MT-0101", "Maria Dela Cruz"});
-            EXPECT_TRUE(fixedField || anaPanel || numeric || unformatted || !bloodBank.isEmpty())
+            EXPECT_TRUE(fixedField || anaPanel || numeric || cutOff || unformatted || !bloodBank.isEmpty())
                 << "opened without a window";
         } catch (const vb::Error& e) {
-            EXPECT_FALSE(fixedField || anaPanel || numeric || unformatted || !bloodBank.isEmpty())
+            EXPECT_FALSE(fixedField || anaPanel || numeric || cutOff || unformatted || !bloodBank.isEmpty())
                 << e.description().toStdString();
             EXPECT_TRUE(notBuilt.match(e.description()).hasMatch()) << e.description().toStdString();
         }
@@ -102,9 +111,10 @@ TEST_F(DemoData, EveryRequestOpensItsWindowOrSaysWhyNot) {
         }
         EXPECT_EQ(user.unexpected().join('\n'), "");
     }
-    // Twelve layouts, the first series' Coombs test and the two ANA panels, the numeric requests and
-    // the coagulation timings, the typhoid dot tests, the blood gases and the antiphospholipid panels.
-    EXPECT_GE(opened, 29);
+    // Twelve layouts, the first series' Coombs test and the two ANA panels, the numeric requests,
+    // the coagulation timings, the typhoid dot tests, the blood gases, the antiphospholipid panels
+    // and the serology requests of the cut-off window.
+    EXPECT_GE(opened, 44);
 }
 
 // Per examination reagent of the demo: once the reagent's use is on the stock card under the

@@ -392,6 +392,16 @@ TEST(FlexGrid, AMarkInWingdingsKeepsItsTextAndIsDrawnAsACheckMark) {
     EXPECT_GT(red, 15) << "a red glyph is drawn in the marked cell";
 }
 
+TEST(FlexGrid, FixedCellsTakeTheirOwnColours) {
+    Grid g;
+    g.grid.setBackColorFixed(0xDB9B15);
+    g.grid.setForeColorFixed(0x80FFFF);
+    EXPECT_EQ(g.grid.BackColorFixed(), 0xDB9B15u);
+    const QImage image = g.grid.grab().toImage();
+    const QPoint inHeading(g.grid.ColWidth(0) / 15 + 30, 4);  // row 0, column 1, left of its text
+    EXPECT_EQ(image.pixelColor(inHeading), QColor(0x15, 0x9B, 0xDB));
+}
+
 TEST(FlexGrid, ARowOfHeightZeroIsHiddenAndRowPositionsFollowTheScrolling) {
     Grid g(30, 3);
     FlexGrid& grid = g.grid;
