@@ -144,7 +144,7 @@ TEST(WindowProfiles, FrameVariantsMatchTheWindowTables) {
          setOf({"frmBodyFluid", "frmSpermCount", "frmStone", "frmSemenAnalysis", "frmUrinalysis",
                 "frmFecalysis", "frmAPAS", "frmHistopath"})},
         {"picker checks", [](const WindowProfile& p) { return p.pickerChecks; },
-         setOf({"frmBodyFluid", "frmSpermCount", "frmUrinalysis", "frmFecalysis"})},
+         setOf({"frmBodyFluid", "frmSpermCount", "frmUrinalysis", "frmFecalysis", "frmAPAS"})},
         {"no rights at load", [](const WindowProfile& p) { return !p.rightsAtLoad; }, setOf({"frmMyFormat"})},
         {"workstation clock at load", clock(NewResultClock::WorkstationAtLoad),
          setOf(
