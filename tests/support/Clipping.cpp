@@ -77,7 +77,8 @@ QString overflow(QWidget* widget) {
 
 }  // namespace
 
-QStringList clippedTexts(ui::Form& w, const QString& name, const AfterLoad& loaded) {
+QStringList clippedTexts(ui::Form& w, const QString& name, const AfterLoad& loaded,
+                         const QStringList& outOfSight) {
     w.Load();
     if (loaded) loaded(w);
     w.show();
@@ -85,6 +86,7 @@ QStringList clippedTexts(ui::Form& w, const QString& name, const AfterLoad& load
     QStringList out;
     for (ui::Control* c : w.controls()) {
         QWidget* widget = c->widget();
+        if (outOfSight.contains(c->fullName())) continue;
         const QRect box = widget->parentWidget()->rect(), at = widget->geometry();
         if (!at.intersects(box)) continue;  // out of sight by design
         if (widget->isVisibleTo(&w) && !box.contains(at))
@@ -97,8 +99,9 @@ QStringList clippedTexts(ui::Form& w, const QString& name, const AfterLoad& load
     return out;
 }
 
-void expectDrawnWithoutClipping(ui::Form& w, const QString& name, const AfterLoad& loaded) {
-    for (const QString& problem : clippedTexts(w, name, loaded))
+void expectDrawnWithoutClipping(ui::Form& w, const QString& name, const AfterLoad& loaded,
+                                const QStringList& outOfSight) {
+    for (const QString& problem : clippedTexts(w, name, loaded, outOfSight))
         ADD_FAILURE() << name.toStdString() << ": " << problem.toStdString();
 }
 

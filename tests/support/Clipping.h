@@ -18,9 +18,12 @@ namespace testsupport {
 // `loaded` runs after the load, before the window is measured (to show what code would show).
 // With QUILLET_SCREENSHOT_DIR set, the window is saved as <name>.png there.
 using AfterLoad = std::function<void(ui::Form&)>;
-QStringList clippedTexts(ui::Form& w, const QString& name, const AfterLoad& loaded = {});
+// Controls named in `outOfSight` are placed out of sight on purpose and not measured.
+QStringList clippedTexts(ui::Form& w, const QString& name, const AfterLoad& loaded = {},
+                         const QStringList& outOfSight = {});
 
 // The same as a test expectation: one failure per clipped control.
-void expectDrawnWithoutClipping(ui::Form& w, const QString& name, const AfterLoad& loaded = {});
+void expectDrawnWithoutClipping(ui::Form& w, const QString& name, const AfterLoad& loaded = {},
+                                const QStringList& outOfSight = {});
 
 }  // namespace testsupport
