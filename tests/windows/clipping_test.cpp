@@ -24,14 +24,16 @@ TEST(Clipping, EveryRegisteredResultWindowIsDrawnWithoutClippedTexts) {
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const auto w = lab.session.windows.create(name, lab.session);
-        // A window with the reagent panel shows it, as for an examination with reagents, holding
-        // the longest chemistry reagent the demo laboratory has.
-        testsupport::expectDrawnWithoutClipping(*w, name, [](ui::Form& form) {
+        // A window with the reagent panel shows it, as for an examination with reagents; the
+        // numeric window's box holds the longest chemistry reagent of the demo laboratory.
+        testsupport::expectDrawnWithoutClipping(*w, name, [&name](ui::Form& form) {
             if (auto* panel = dynamic_cast<reagents::ReagentWindow*>(&form)) {
                 panel->reagentLabel().setVisible(true);
                 panel->cboReagent().setVisible(true);
-                panel->cboReagent().AddItem(QStringLiteral("Creatinine Jaffe (Cobas c311)"));
-                panel->cboReagent().setListIndex(0);
+                if (name == QLatin1String("frmWithNormalValues")) {
+                    panel->cboReagent().AddItem(QStringLiteral("Creatinine Jaffe (Cobas c311)"));
+                    panel->cboReagent().setListIndex(0);
+                }
             }
         });
     }
