@@ -1,5 +1,6 @@
 #include "core/ConnSettings.h"
 
+#include "platform/ado/Connection.h"
 #include "platform/ui/Runtime.h"
 #include "platform/vb/Error.h"
 
@@ -44,13 +45,16 @@ QString ConnSettings::connStr(regSQLval& regType, QString& regSQLdb) {
         default:
             vb::raise(vb::errSubscript);
     }
+    // A stored value holding ";" or a quote is quoted as ADO quotes it, so it stays one value and
+    // can never add a key of its own (such as another log-in method).
+    const auto value = ado::connectionStringValue;
     QString text = QStringLiteral("Provider=SQLOLEDB.8");
     if (!user.isEmpty())
-        text += QStringLiteral(";User ID=") + user + QStringLiteral(";Password =") + password;
+        text += QStringLiteral(";User ID=") + value(user) + QStringLiteral(";Password =") + value(password);
     else
         text += QStringLiteral(";Integrated Security=SSPI");
-    text += QStringLiteral(";Persist Security Info=False;Initial Catalog=") + regSQLdb;
-    text += QStringLiteral(";Data Source=") + server;
+    text += QStringLiteral(";Persist Security Info=False;Initial Catalog=") + value(regSQLdb);
+    text += QStringLiteral(";Data Source=") + value(server);
     return text;
 }
 

@@ -5,6 +5,7 @@
 // itself. The windows of this build are listed by name in a registry (windows/WindowList.cpp).
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -39,6 +40,7 @@ public:
     void add(const QString& name, WindowFactory factory);  // replaces an entry of the same name
     void remove(const QString& name);
     bool has(const QString& name) const { return factories_.contains(name); }
+    QStringList names() const { return factories_.keys(); }
     // A new instance of the window; raises "The result window <name> is not available in this
     // build." when there is none.
     std::shared_ptr<ResultWindow> create(const QString& name, Session& session) const;

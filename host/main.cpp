@@ -36,6 +36,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quillet-demo: --server must name a server folder\n");
         return 2;
     }
+    if (!QFileInfo::exists(QDir(server).filePath("master.db"))) {
+        std::fprintf(stderr,
+                     "quillet-demo: there is no server in %s (it holds no master.db); make one with\n"
+                     "  quillet-server create DIR --demo --login-os-user\n",
+                     qPrintable(QFileInfo(server).absoluteFilePath()));
+        return 2;
+    }
     QString home = args.value("home");
     if (home.isEmpty())
         home = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))

@@ -6,7 +6,8 @@
 #
 # The server goes to $QUILLET_DEMO_DIR/server (default build/demo/server), recreated on every run;
 # the host keeps its settings store and class registry in $QUILLET_DEMO_DIR/home. The server's one
-# log-in is the OS user, so the settings hold no password.
+# log-in is the OS user, so the settings hold no password and none is asked for. (An SQL log-in's
+# password is never put on a command line: `quillet-server add-login DIR USER` asks for it.)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUILLET_BUILD_DIR:-$root/build}"

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libsqlite3-dev libkainjow-mustache-dev
           fonts-liberation2 fonts-dejavu-core googletest libgtest-dev libgmock-dev poppler-utils
-          xvfb xauth libbenchmark-dev sqlite3 clang-format git)
+          xvfb xauth libbenchmark-dev sqlite3 clang-format git libsodium-dev pkg-config)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -99,10 +99,24 @@ void frmReportViewer::Form_Unload(int& Cancel) {
     if (ResultVerified_ && WithVerification_) session_.WindowFlags.ViewerVerified = true;
 }
 
+// The viewer fills the window. Where the window is narrower than the buttons' designed row (a screen
+// under about 1260 pixels), the buttons move left together so the last stays inside; where the row
+// fits, each keeps its designed place.
 void frmReportViewer::placeViewer() {
     if (!loaded() || !hasControl("crViewer1")) return;
     const QSize inner = size();
-    control("crViewer1").Move(0, 0, inner.width() * ui::twipsPerPixel, inner.height() * ui::twipsPerPixel);
+    const int width = inner.width() * ui::twipsPerPixel;
+    control("crViewer1").Move(0, 0, width, inner.height() * ui::twipsPerPixel);
+    constexpr int kMargin = 8 * ui::twipsPerPixel;
+    static const ui::Design buttons = [] {
+        ui::Design d = design();
+        std::erase_if(d, [](const ui::Entry& e) { return e.kind != &ui::Button; });
+        return d;
+    }();
+    int right = 0;
+    for (const ui::Entry& e : buttons) right = std::max(right, e.props.left + e.props.width);
+    const int shift = std::min(0, width - kMargin - right);
+    for (const ui::Entry& e : buttons) control(e.name).setLeft(e.props.left + shift);
 }
 
 void frmReportViewer::resizeEvent(QResizeEvent* event) {

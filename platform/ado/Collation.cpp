@@ -43,6 +43,21 @@ int collate(void*, int na, const void* a, int nb, const void* b) {
     return compareBytes(static_cast<const char*>(a), na, static_cast<const char*>(b), nb);
 }
 
+QString argText(sqlite3_value* v) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+}
+
+// name_starts(text, typed): whether text begins with what the user typed, taken literally ("%" and
+// "_" are characters) and case-folded in every script. NULL when either is NULL.
+void nameStarts(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const bool starts = argText(argv[0]).toCaseFolded().startsWith(argText(argv[1]).toCaseFolded());
+    sqlite3_result_int(ctx, starts ? 1 : 0);
+}
+
 }  // namespace
 
 int compareSqlServer(const QString& a, const QString& b) {
@@ -52,6 +67,8 @@ int compareSqlServer(const QString& a, const QString& b) {
 
 void registerCollation(sqlite3* db) {
     sqlite3_create_collation(db, "SQLSERVER", SQLITE_UTF8, nullptr, &collate);
+    sqlite3_create_function(db, "name_starts", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &nameStarts,
+                            nullptr, nullptr);
 }
 
 }  // namespace ado

@@ -8,6 +8,8 @@ struct sqlite3;
 namespace ado {
 
 int compareSqlServer(const QString& a, const QString& b);  // <0, 0, >0
-void registerCollation(sqlite3* db);                       // on every connection
+// On every connection: the collation, and name_starts(text, typed) for the name searches, which
+// matches the typed text literally at the start of the name, case-folded in every script.
+void registerCollation(sqlite3* db);
 
 }  // namespace ado

@@ -14,14 +14,62 @@ struct Connection::Data {
     QString connectionString;
     std::unique_ptr<detail::Session> session;
     QHash<QString, QString> sqliteTexts;  // ad hoc texts as sent -> their SQLite form
+    int commandTimeout = 30;
 };
 
 namespace {
 
-QString unquote(const QString& v) {
-    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
-        return v.mid(1, v.size() - 2);
-    return v;
+// One "key=value" of a connection string, with where it lies in the text.
+struct Pair {
+    QString key;  // trimmed, as written
+    QString value;
+    qsizetype begin = 0, end = 0;  // the pair's text, without its ";"
+};
+
+// Splits a connection string as OLE DB reads it: a value may be enclosed in double or single
+// quotes (the enclosing quote doubled inside it), which keeps its ";" and blanks; an unquoted
+// value runs to the next ";" and is trimmed.
+QList<Pair> splitPairs(const QString& text) {
+    QList<Pair> out;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        Pair p;
+        p.begin = i;
+        const qsizetype eq = text.indexOf(u'=', i);
+        const qsizetype semi = text.indexOf(u';', i);
+        if (eq < 0 || (semi >= 0 && semi < eq)) {  // a piece without "=": skipped
+            i = semi < 0 ? n : semi + 1;
+            continue;
+        }
+        p.key = text.mid(i, eq - i).trimmed();
+        i = eq + 1;
+        while (i < n && text[i].isSpace()) ++i;
+        if (i < n && (text[i] == u'"' || text[i] == u'\'')) {
+            const QChar quote = text[i++];
+            while (i < n) {
+                if (text[i] == quote) {
+                    if (i + 1 < n && text[i + 1] == quote) {
+                        p.value += quote;
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                p.value += text[i++];
+            }
+            while (i < n && text[i] != u';') ++i;  // blanks after the closing quote
+        } else {
+            const qsizetype stop = text.indexOf(u';', i);
+            p.value = text.mid(i, (stop < 0 ? n : stop) - i).trimmed();
+            i = stop < 0 ? n : stop;
+        }
+        p.end = i;
+        out << p;
+        if (i < n) ++i;  // the ";"
+    }
+    return out;
 }
 
 bool isTrue(const QString& v) {
@@ -32,12 +80,11 @@ bool isTrue(const QString& v) {
 // The connection string as ADO keeps it after an open without Persist Security Info: no password.
 QString withoutPassword(const QString& text) {
     QStringList kept;
-    for (const QString& part : text.split(QLatin1Char(';'))) {
-        const QString key = part.section(QLatin1Char('='), 0, 0).trimmed();
-        if (key.compare(QLatin1String("Password"), Qt::CaseInsensitive) == 0 ||
-            key.compare(QLatin1String("PWD"), Qt::CaseInsensitive) == 0)
+    for (const Pair& p : splitPairs(text)) {
+        if (p.key.compare(QLatin1String("Password"), Qt::CaseInsensitive) == 0 ||
+            p.key.compare(QLatin1String("PWD"), Qt::CaseInsensitive) == 0)
             continue;
-        kept << part;
+        kept << text.mid(p.begin, p.end - p.begin);
     }
     return kept.join(QLatin1Char(';'));
 }
@@ -158,11 +205,9 @@ std::optional<ProcedureCall> parseCall(const QString& text, int options, const Q
 
 ConnectionSettings parseConnectionString(const QString& text) {
     ConnectionSettings s;
-    for (const QString& part : text.split(QLatin1Char(';'))) {
-        const qsizetype eq = part.indexOf(QLatin1Char('='));
-        if (eq < 0) continue;
-        const QString key = part.left(eq).trimmed().toLower();
-        const QString value = unquote(part.mid(eq + 1).trimmed());
+    for (const Pair& p : splitPairs(text)) {
+        const QString key = p.key.toLower();
+        const QString& value = p.value;
         if (key == QLatin1String("provider"))
             s.provider = value;
         else if (key == QLatin1String("user id") || key == QLatin1String("uid"))
@@ -180,6 +225,15 @@ ConnectionSettings parseConnectionString(const QString& text) {
             s.persistSecurityInfo = isTrue(value);
     }
     return s;
+}
+
+QString connectionStringValue(const QString& value) {
+    const bool plain =
+        !value.contains(u';') && !value.contains(u'"') && !value.contains(u'\'') && value.trimmed() == value;
+    if (plain) return value;
+    if (!value.contains(u'"')) return u'"' + value + u'"';
+    if (!value.contains(u'\'')) return u'\'' + value + u'\'';
+    return u'"' + QString(value).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }
 
 Connection::Connection() : d_(std::make_shared<Data>()) {}
@@ -201,12 +255,20 @@ void Connection::Open(const QString& connectionString, const QString& user, cons
         s.integratedSecurity = false;
     }
     d_->session = std::make_unique<detail::Session>(s);
+    d_->session->setBusyTimeout(d_->commandTimeout * 1000);
     d_->connectionString = s.persistSecurityInfo ? text : withoutPassword(text);
 }
 
 void Connection::Close() {
     if (!d_->session) raiseAdo(errObjectClosed, kSourceConnection);
     d_->session.reset();
+}
+
+int Connection::CommandTimeout() const { return d_->commandTimeout; }
+
+void Connection::setCommandTimeout(int seconds) {
+    d_->commandTimeout = seconds;
+    if (d_->session) d_->session->setBusyTimeout(seconds * 1000);
 }
 
 ObjectStateEnum Connection::State() const { return d_->session ? adStateOpen : adStateClosed; }

@@ -46,6 +46,11 @@ public:
     Recordset Execute(const QString& commandText, const QList<com::Variant>& parameters = {},
                       int options = adCmdUnspecified);
 
+    // How long a statement waits for a lock another connection holds before it fails as busy
+    // (seconds, 30 by default); kept across opens.
+    int CommandTimeout() const;
+    void setCommandTimeout(int seconds);
+
     // PRAGMA integrity_check over all four databases: "ok" or the problems, one a line.
     QString integrityCheck() const;
 
@@ -64,6 +69,12 @@ struct ConnectionSettings {
     bool integratedSecurity = false;
     bool persistSecurityInfo = false;
 };
+// Values may be quoted as connectionStringValue writes them.
 ConnectionSettings parseConnectionString(const QString& text);
+
+// A value as ADO writes it into a connection string: as it is, or, when it holds ";", a quote or
+// surrounding blanks, enclosed in double quotes (single quotes when it holds a double quote,
+// double quotes with each doubled when it holds both). It reads back as the same one value.
+QString connectionStringValue(const QString& value);
 
 }  // namespace ado

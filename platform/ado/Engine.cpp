@@ -8,12 +8,12 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMutex>
-#include <QPasswordDigestor>
 #include <QRegularExpression>
 #include <cstring>
 
 #include "platform/ado/Collation.h"
 #include "platform/ado/DateText.h"
+#include "platform/ado/Password.h"
 #include "platform/ado/Server.h"
 #include "platform/vb/Error.h"
 
@@ -26,6 +26,11 @@ const QString kNoServer =
     QStringLiteral("[DBNETLIB][ConnectionOpen (Connect()).]SQL Server does not exist or access denied.");
 
 QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+
+QString columnText(sqlite3_stmt* st, int column) {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+    return QString::fromUtf8(p, sqlite3_column_bytes(st, column));
+}
 
 QString pragmaText(sqlite3* db, const QString& sql) {
     sqlite3_stmt* st = nullptr;
@@ -71,53 +76,123 @@ QString osUserName() {
     return pw ? QString::fromLocal8Bit(pw->pw_name) : QString();
 }
 
+// The provider's text, then which file of which folder is missing; a folder without any of the
+// server's files holds no server at all.
+[[noreturn]] void raiseMissingFile(const QString& folder, const QString& database) {
+    const QString absolute = QFileInfo(folder).absoluteFilePath();
+    if (!QFileInfo(folder).isDir())
+        raiseProvider(kNoServer + QStringLiteral(" There is no server folder '%1'.").arg(absolute),
+                      errServerNotFound);
+    if (!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("master.db"))))
+        raiseProvider(
+            kNoServer + QStringLiteral(" There is no server in '%1' (it holds no master.db).").arg(absolute),
+            errServerNotFound);
+    raiseProvider(
+        kNoServer + QStringLiteral(" The database file '%1.db' is missing from the server folder '%2'.")
+                        .arg(database, absolute),
+        errServerNotFound);
+}
+
+// Every save writes a journal beside the databases: a folder or file the process cannot write is
+// refused when the connection opens, not at the first save.
+void checkWritable(sqlite3* db, const QString& folder) {
+    QStringList readOnly;
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
+        raiseProvider(QStringLiteral("The server folder '%1' is read-only: results could not be saved there.")
+                          .arg(QFileInfo(folder).absoluteFilePath()));
+    for (const QString& name : server::databaseNames())
+        if (sqlite3_db_readonly(
+                db, name == server::databaseNames().first() ? "main" : name.toUtf8().constData()) == 1)
+            readOnly << name + QStringLiteral(".db");
+    if (!readOnly.isEmpty())
+        raiseProvider(
+            QStringLiteral("The server's database files %1 in '%2' are read-only: results could not be "
+                           "saved there.")
+                .arg(readOnly.join(QStringLiteral(", ")), QFileInfo(folder).absoluteFilePath()));
+}
+
 [[noreturn]] void loginFailed(const QString& user) {
     raiseProvider(QStringLiteral("Login failed for user '%1'.").arg(user), errLoginFailed);
 }
 
-// The log-ins this process has verified, as a pool keeps them: the stored salt and hash with a
-// quick digest of the password that matched, so a window that opens several connections pays for
-// the slow key derivation once. A changed password changes the stored row and misses.
-bool passwordMatches(const QByteArray& password, const QByteArray& salt, const QByteArray& hash,
-                     int iterations) {
+// The log-ins this process has verified, as a pool keeps them: the stored row with a quick digest
+// of the password that matched, so a window that opens several connections pays for the slow
+// derivation once. A changed password changes the stored row and misses.
+bool passwordMatches(const QByteArray& password, const password::Stored& stored) {
     static QMutex mutex;
     static QHash<QByteArray, QByteArray> verified;
-    const QByteArray key = salt + hash + QByteArray::number(iterations);
-    const QByteArray quick = QCryptographicHash::hash(salt + password, QCryptographicHash::Sha256);
+    const QByteArray key = stored.salt + stored.hash + QByteArray::number(stored.iterations);
+    const QByteArray quick =
+        QCryptographicHash::hash(stored.salt + stored.hash + password, QCryptographicHash::Sha256);
     {
         const QMutexLocker lock(&mutex);
         if (verified.value(key) == quick) return true;
     }
-    const QByteArray derived = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password, salt,
-                                                                  iterations, quint64(hash.size()));
-    if (derived != hash) return false;
+    if (!password::verify(password, stored)) return false;
     const QMutexLocker lock(&mutex);
     verified.insert(key, quick);
     return true;
 }
 
-void checkLogin(sqlite3* master, const ConnectionSettings& s) {
+// Replaces an older hash by the current one after a good log-in. The row is replaced only while it
+// still holds the hash that was verified; a server whose master file cannot be written keeps it.
+void upgradeLogin(const QString& masterPath, const QString& user, const password::Stored& old,
+                  const QByteArray& pw) {
+    const password::Stored now = password::hash(pw);
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(masterPath).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        sqlite3_stmt* st = nullptr;
+        const char* sql =
+            "update sys_logins set salt = null, hash = ?1, iterations = 0 where name = ?2 and hash = ?3";
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK) {
+            const QByteArray name = user.toUtf8();
+            sqlite3_bind_blob(st, 1, now.hash.constData(), int(now.hash.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_blob(st, 3, old.hash.constData(), int(old.hash.size()), SQLITE_TRANSIENT);
+            sqlite3_step(st);
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+}
+
+QByteArray blobColumn(sqlite3_stmt* st, int column) {
+    return QByteArray(static_cast<const char*>(sqlite3_column_blob(st, column)),
+                      sqlite3_column_bytes(st, column));
+}
+
+// A name without an SQL log-in runs the same verification as a wrong password, so the time a
+// refusal takes says nothing about which names exist.
+void checkLogin(sqlite3* master, const QString& masterPath, const ConnectionSettings& s) {
     const QString user = s.integratedSecurity ? osUserName() : s.user;
     sqlite3_stmt* st = nullptr;
     const char* sql = "select kind, salt, hash, iterations from sys_logins where name = ?1";
     if (sqlite3_prepare_v2(master, sql, -1, &st, nullptr) != SQLITE_OK) raiseSqlite(master);
     const QByteArray name = user.toUtf8();
     sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        sqlite3_finalize(st);
+        raiseSqlite(master);
+    }
+    const QString kind = rc == SQLITE_ROW ? columnText(st, 0) : QString();
+    password::Stored stored;
+    if (rc == SQLITE_ROW) stored = {blobColumn(st, 1), blobColumn(st, 2), sqlite3_column_int(st, 3)};
+    sqlite3_finalize(st);
     bool ok = false;
-    while (!ok && sqlite3_step(st) == SQLITE_ROW) {
-        const QString kind = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        if (s.integratedSecurity) {
-            ok = kind == QLatin1String("OS");
-        } else if (kind == QLatin1String("SQL")) {
-            const QByteArray salt(static_cast<const char*>(sqlite3_column_blob(st, 1)),
-                                  sqlite3_column_bytes(st, 1));
-            const QByteArray hash(static_cast<const char*>(sqlite3_column_blob(st, 2)),
-                                  sqlite3_column_bytes(st, 2));
-            const int iterations = sqlite3_column_int(st, 3);
-            ok = !hash.isEmpty() && passwordMatches(s.password.toUtf8(), salt, hash, iterations);
+    if (s.integratedSecurity) {
+        ok = kind == QLatin1String("OS");
+    } else {
+        const QByteArray pw = s.password.toUtf8();
+        if (kind == QLatin1String("SQL") && !stored.hash.isEmpty()) {
+            ok = passwordMatches(pw, stored);
+            if (ok && password::needsUpgrade(stored)) upgradeLogin(masterPath, user, stored, pw);
+        } else {
+            password::verifyNothing(pw);
         }
     }
-    sqlite3_finalize(st);
     if (!ok) loginFailed(user);
 }
 
@@ -136,7 +211,32 @@ QString bindName(sqlite3_stmt* st, int i) {
 
 void raiseProvider(const QString& message, int number) { throw vb::Error(number, message, kSourceProvider); }
 
-void raiseSqlite(sqlite3* db) { raiseProvider(QString::fromUtf8(sqlite3_errmsg(db))); }
+void raiseSqlite(sqlite3* db) { raiseSqlite(db, sqlite3_errcode(db), QString::fromUtf8(sqlite3_errmsg(db))); }
+
+// SQLite's own text, said in the server's words where it means a busy or a damaged server.
+void raiseSqlite(sqlite3* db, int code, const QString& message, const QString& damagedFile) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            raiseProvider(QStringLiteral("The server is busy: another connection holds its database locked "
+                                         "(%1). Try again in a moment.")
+                              .arg(message),
+                          errTimeout);
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: {
+            const QString file =
+                damagedFile.isEmpty() ? QFile::decodeName(sqlite3_db_filename(db, "main")) : damagedFile;
+            if (damagedFile.isEmpty() &&
+                sqlite3_db_filename(db, "Inventory"))  // attached: any file of the server
+                raiseProvider(QStringLiteral("A database file of the server in '%1' is damaged (%2); "
+                                             "quillet-server check names it.")
+                                  .arg(QFileInfo(file).absolutePath(), message));
+            raiseProvider(QStringLiteral("The server file '%1' is damaged (%2).").arg(file, message));
+        }
+        default:
+            raiseProvider(message);
+    }
+}
 
 void closeHandle(sqlite3* db) {
     if (db) sqlite3_close_v2(db);
@@ -144,26 +244,26 @@ void closeHandle(sqlite3* db) {
 
 void execSql(sqlite3* db, const QString& sql) {
     char* err = nullptr;
-    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+    if (const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &err); rc != SQLITE_OK) {
         const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db));
         sqlite3_free(err);
-        raiseProvider(msg);
+        raiseSqlite(db, rc, msg);
     }
 }
 
 sqlite3* openServer(const QString& folder, const QString& mainName) {
     const QDir dir(folder);
     const QString main = canonicalDatabase(mainName);
-    if (folder.isEmpty() || main.isEmpty() || !QFileInfo::exists(dir.filePath(QStringLiteral("master.db"))) ||
-        !QFileInfo::exists(dir.filePath(main + QStringLiteral(".db"))))
-        raiseProvider(kNoServer, errServerNotFound);
+    if (folder.isEmpty() || main.isEmpty()) raiseProvider(kNoServer, errServerNotFound);
+    for (const QString& name : {QStringLiteral("master"), main})
+        if (!QFileInfo::exists(dir.filePath(name + QStringLiteral(".db")))) raiseMissingFile(folder, name);
     sqlite3* db = openFile(dir.filePath(main + QStringLiteral(".db")), SQLITE_OPEN_READWRITE);
     try {
         setDurability(db, QStringLiteral("main"));
         for (const QString& name : server::databaseNames()) {
             if (name == main) continue;
             const QString path = dir.filePath(name + QStringLiteral(".db"));
-            if (!QFileInfo::exists(path)) raiseProvider(kNoServer, errServerNotFound);
+            if (!QFileInfo::exists(path)) raiseMissingFile(folder, name);
             sqlite3_stmt* st = nullptr;
             const QByteArray sql = QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(quoted(name)).toUtf8();
             if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK) raiseSqlite(db);
@@ -171,7 +271,8 @@ sqlite3* openServer(const QString& folder, const QString& mainName) {
             sqlite3_bind_text(st, 1, p.constData(), int(p.size()), SQLITE_TRANSIENT);
             const int rc = sqlite3_step(st);
             sqlite3_finalize(st);
-            if (rc != SQLITE_DONE) raiseSqlite(db);
+            if (rc != SQLITE_DONE)
+                raiseSqlite(db, sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)), path);
             setDurability(db, name);
         }
     } catch (...) {
@@ -216,11 +317,6 @@ void bindValue(sqlite3_stmt* st, int index, const com::Variant& value) {
 }
 
 namespace {
-
-QString columnText(sqlite3_stmt* st, int column) {
-    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
-    return QString::fromUtf8(p, sqlite3_column_bytes(st, column));
-}
 
 com::Variant integerValue(sqlite3_int64 v) {
     if (v >= INT32_MIN && v <= INT32_MAX) return com::Variant(int32_t(v));
@@ -394,10 +490,12 @@ Rows stepAll(sqlite3_stmt* st, const StatementShape& shape) {
         rows.values.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) {
-        const QString msg = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(st)));
+        sqlite3* db = sqlite3_db_handle(st);
+        const int code = sqlite3_extended_errcode(db);
+        const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
-        raiseProvider(msg);
+        raiseSqlite(db, code, msg);
     }
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
@@ -489,17 +587,21 @@ Session::Session(const ConnectionSettings& s) {
                         kSourceConnection);
     const QDir dir(s.dataSource);
     const QString masterPath = dir.filePath(QStringLiteral("master.db"));
-    if (s.dataSource.isEmpty() || !QFileInfo::exists(masterPath)) raiseProvider(kNoServer, errServerNotFound);
+    if (s.dataSource.isEmpty()) raiseProvider(kNoServer, errServerNotFound);
+    if (!QFileInfo::exists(masterPath)) raiseMissingFile(s.dataSource, QStringLiteral("master"));
     master_ = openFile(masterPath, SQLITE_OPEN_READONLY);
     try {
-        checkLogin(master_, s);
+        checkLogin(master_, masterPath, s);
         if (!s.catalog.isEmpty() && canonicalDatabase(s.catalog).isEmpty())
             raiseProvider(
                 QStringLiteral("Cannot open database \"%1\" requested by the login. The login failed.")
                     .arg(s.catalog),
                 errLoginFailed);
         db_ = openServer(s.dataSource);
+        checkWritable(db_, s.dataSource);
     } catch (...) {
+        closeHandle(db_);
+        db_ = nullptr;
         closeHandle(master_);
         throw;
     }
@@ -522,6 +624,11 @@ Session::~Session() {
     closeHandle(master_);
 }
 
+void Session::setBusyTimeout(int ms) {
+    sqlite3_busy_timeout(db_, ms);
+    sqlite3_busy_timeout(master_, ms);
+}
+
 void Session::begin() { execSql(db_, QStringLiteral("BEGIN IMMEDIATE")); }
 void Session::commit() { execSql(db_, QStringLiteral("COMMIT")); }
 void Session::rollback() {
@@ -540,9 +647,10 @@ std::vector<sqlite3_stmt*> prepareAll(sqlite3* db, const QString& sql) {
         sqlite3_stmt* st = nullptr;
         const char* tail = nullptr;
         if (sqlite3_prepare_v2(db, p, int(end - p), &st, &tail) != SQLITE_OK) {
+            const int code = sqlite3_extended_errcode(db);
             const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
             for (sqlite3_stmt* s : out) sqlite3_finalize(s);
-            raiseProvider(msg);
+            raiseSqlite(db, code, msg);
         }
         if (st) out.push_back(st);
         if (!tail || tail == p) break;
@@ -570,9 +678,10 @@ const std::vector<sqlite3_stmt*>& Session::prepare(const QString& sql) {
 void Session::runCached(const QString& sql) {
     for (sqlite3_stmt* st : prepare(sql)) {
         if (sqlite3_step(st) != SQLITE_DONE) {
+            const int code = sqlite3_extended_errcode(db_);
             const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
             sqlite3_reset(st);
-            raiseProvider(msg);
+            raiseSqlite(db_, code, msg);
         }
         sqlite3_reset(st);
     }
@@ -628,9 +737,11 @@ PreparedProcedure& Session::procedure(const QString& calledName) {
         const QByteArray b = base.toUtf8();
         sqlite3_bind_text(st, 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
         QString source;
-        const bool found = sqlite3_step(st) == SQLITE_ROW;
-        if (found) source = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        const int rc = sqlite3_step(st);
+        const bool found = rc == SQLITE_ROW;
+        if (found) source = columnText(st, 0);
         sqlite3_finalize(st);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) raiseSqlite(master_);  // busy or damaged: not "missing"
         if (!found) raiseProvider(QStringLiteral("Could not find stored procedure '%1'.").arg(calledName));
         proc->decl = parseProcedure(source);
         proc->statements = prepareAll(db_, proc->decl.body);

@@ -17,7 +17,9 @@
 namespace ado::detail {
 
 [[noreturn]] void raiseProvider(const QString& message, int number = errProvider);
-[[noreturn]] void raiseSqlite(sqlite3* db);
+[[noreturn]] void raiseSqlite(sqlite3* db);  // the handle's last error
+// A damaged file is named: `damagedFile`, else the handle's main file when nothing is attached.
+[[noreturn]] void raiseSqlite(sqlite3* db, int code, const QString& message, const QString& damagedFile = {});
 
 // Opens the server's databases: `mainName` as main, the others attached under their names, each
 // checked for journal_mode=DELETE and synchronous=FULL; the collation registered.
@@ -62,6 +64,8 @@ public:
 
     sqlite3* db() const { return db_; }
     bool inTransaction() const { return !sqlite3_get_autocommit(db_); }
+
+    void setBusyTimeout(int ms);  // both handles
 
     void begin();
     void commit();

@@ -1,18 +1,17 @@
 #include "platform/ado/Server.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QPasswordDigestor>
-#include <QRandomGenerator>
+#include <sys/stat.h>
 
+#include <QDir>
+
+#include "platform/ado/Collation.h"
 #include "platform/ado/Engine.h"
+#include "platform/ado/Password.h"
 #include "platform/ado/Procedure.h"
+#include "platform/vb/Error.h"
 
 namespace ado::server {
 namespace {
-
-constexpr int kPbkdf2Iterations = 10000;
-constexpr int kKeyLength = 32;
 
 struct Handle {
     sqlite3* db = nullptr;
@@ -82,7 +81,9 @@ void create(const QString& folder) {
     QDir dir(folder);
     if (dir.exists() && !dir.isEmpty())
         detail::raiseProvider(QStringLiteral("The server folder '%1' exists and is not empty.").arg(folder));
-    if (!QDir().mkpath(folder))
+    // Patient data and log-in hashes: the folder and its files are the owner's alone, whatever the
+    // umask. SQLite gives a journal the mode of its database file.
+    if (!QDir().mkpath(folder) || ::chmod(QFile::encodeName(folder).constData(), S_IRWXU) != 0)
         detail::raiseProvider(QStringLiteral("Cannot create the folder '%1'.").arg(folder));
     QStringList files = databaseNames();
     files.prepend(QStringLiteral("master"));
@@ -92,6 +93,9 @@ void create(const QString& folder) {
         if (sqlite3_open_v2(path.constData(), &h.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
             SQLITE_OK)
             detail::raiseSqlite(h.db);
+        if (::chmod(path.constData(), S_IRUSR | S_IWUSR) != 0)
+            detail::raiseProvider(
+                QStringLiteral("Cannot protect the file '%1'.").arg(QFile::decodeName(path)));
         detail::execSql(h.db, QStringLiteral("PRAGMA journal_mode=DELETE"));
         if (name == QLatin1String("master"))
             detail::execSql(
@@ -118,11 +122,8 @@ void runScript(const QString& folder, const QString& database, const QString& sq
 }
 
 void addLogin(const QString& folder, const QString& user, const QString& password) {
-    QByteArray salt(16, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), salt.size() / 4);
-    const QByteArray hash = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(),
-                                                               salt, kPbkdf2Iterations, kKeyLength);
-    putLogin(folder, user, QStringLiteral("SQL"), salt, hash, kPbkdf2Iterations);
+    const password::Stored stored = password::hash(password.toUtf8());
+    putLogin(folder, user, QStringLiteral("SQL"), stored.salt, stored.hash, stored.iterations);
 }
 
 void addOsLogin(const QString& folder, const QString& osUser) {
@@ -185,9 +186,39 @@ void updateStatistics(const QString& folder) {
     detail::execSql(h.db, QStringLiteral("ANALYZE"));
 }
 
+QList<FileCheck> checkFiles(const QString& folder) {
+    const QDir dir(folder);
+    if (!QFileInfo::exists(dir.filePath(QStringLiteral("master.db"))))
+        detail::raiseProvider(QStringLiteral("No server at '%1'.").arg(folder), errServerNotFound);
+    QStringList files = databaseNames();
+    files.prepend(QStringLiteral("master"));
+    QList<FileCheck> out;
+    for (const QString& name : files) {
+        FileCheck check{name + QStringLiteral(".db"), {}};
+        const QByteArray path = QFile::encodeName(dir.filePath(check.file));
+        Handle h;
+        if (!QFileInfo::exists(dir.filePath(check.file))) {
+            check.result = QStringLiteral("missing");
+        } else if (sqlite3_open_v2(path.constData(), &h.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            check.result = QString::fromUtf8(sqlite3_errmsg(h.db));
+        } else {
+            registerCollation(h.db);
+            try {
+                check.result = detail::integrityCheck(h.db);
+            } catch (const vb::Error& e) {
+                check.result = e.description();
+            }
+        }
+        out << check;
+    }
+    return out;
+}
+
 QString integrityCheck(const QString& folder) {
-    Handle h{detail::openServer(folder)};
-    return detail::integrityCheck(h.db);
+    QStringList problems;
+    for (const FileCheck& c : checkFiles(folder))
+        if (c.result != QLatin1String("ok")) problems << c.file + QStringLiteral(": ") + c.result;
+    return problems.isEmpty() ? QStringLiteral("ok") : problems.join(QLatin1Char('\n'));
 }
 
 namespace {

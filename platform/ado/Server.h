@@ -19,7 +19,8 @@ namespace ado::server {
 // The database names in attach order; the first is the main file.
 const QStringList& databaseNames();  // {"LABORATORY", "Patient_Data", "BUILD_FILE", "Inventory"}
 
-// Creates an empty server folder (the five files, journal_mode=DELETE). Fails if it exists and is not empty.
+// Creates an empty server folder (the five files, journal_mode=DELETE): the folder mode 0700 and
+// each file 0600, whatever the umask. Fails if it exists and is not empty.
 void create(const QString& folder);
 
 // Runs a script of SQLite statements against one database of the server (schema or data files),
@@ -28,7 +29,7 @@ void create(const QString& folder);
 // under their names.
 void runScript(const QString& folder, const QString& database, const QString& sqlText);
 
-// Adds or replaces an SQL log-in (PBKDF2 with a salt of its own), or an OS user for integrated security.
+// Adds or replaces an SQL log-in (an Argon2id hash, see Password.h), or an OS user for integrated security.
 void addLogin(const QString& folder, const QString& user, const QString& password);
 void addOsLogin(const QString& folder, const QString& osUser);
 
@@ -57,7 +58,14 @@ struct ShellResult {
 };
 ShellResult shell(const QString& folder, const QString& sqlText);
 
-// PRAGMA integrity_check over the four databases: "ok" or the problems, one a line.
+// PRAGMA integrity_check over each of the five files on its own: "ok", or its problems one a line
+// (a file that is missing or not a database says so).
+struct FileCheck {
+    QString file;    // "master.db", "LABORATORY.db", ...
+    QString result;  // "ok" when intact
+};
+QList<FileCheck> checkFiles(const QString& folder);
+// "ok" when every file is intact, otherwise "<file>: <problem>" lines.
 QString integrityCheck(const QString& folder);
 
 }  // namespace ado::server

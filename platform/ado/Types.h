@@ -55,6 +55,7 @@ enum ErrorNumber : int {
     errProvider = -2147217900,       // a failing statement or procedure call (DB_E_ERRORSINCOMMAND)
     errCantConvert = -2147217913,    // a value that does not convert (DB_E_CANTCONVERTVALUE)
     errLoginFailed = -2147217843,    // log-in refused (DB_SEC_E_AUTH_FAILED)
+    errTimeout = -2147217871,        // the server stayed busy past the timeout (DB_E_ABORTLIMITREACHED)
     errServerNotFound = -2147467259  // no server at the data source (E_FAIL)
 };
 

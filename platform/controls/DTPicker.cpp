@@ -2,6 +2,8 @@
 
 #include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 
 #include "platform/controls/KeyCodes.h"
 #include "platform/controls/UpDown.h"
@@ -85,6 +87,16 @@ DTPicker::DTPicker(QWidget* parent, DTPickerFormat format, const QString& custom
     connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] {
         if (!settingValue_ && Change) raiseEvent(this, Change);
     });
+    lineEdit()->installEventFilter(this);
+}
+
+// A click on a section selects it, as the picker does, so the digits typed next replace it (Qt
+// would only place the cursor inside the section and refuse the digits).
+bool DTPicker::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !lineEdit()->hasSelectedText())
+        setSelectedSection(currentSection());
+    return QDateTimeEdit::eventFilter(watched, event);
 }
 
 vb::Date DTPicker::Value() const {

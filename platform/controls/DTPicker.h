@@ -66,6 +66,7 @@ protected:
     // Tab leaves the picker for the next control, as in the runtime; the arrow keys move between
     // its sections.
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyFormat();

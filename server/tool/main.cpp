@@ -1,15 +1,22 @@
 // quillet-server: creates and looks after an embedded database server folder.
 //
-//   quillet-server create <folder> [--demo] [--login USER PASSWORD]... [--login-os-user]
-//   quillet-server add-login <folder> USER PASSWORD
+//   quillet-server create <folder> [--demo] [--login USER]... [--login-os-user]
+//   quillet-server add-login <folder> USER
 //   quillet-server add-login <folder> --os-user [NAME]   (the OS user running this by default)
 //   quillet-server load-procedures <folder>
+//   quillet-server check <folder>                        (integrity of the five files; 1 on damage)
 //   quillet-server sql <folder> "<statement>"
 //   quillet-server shell <folder>
 //
+// A password is never taken from the command line (it would show in the process list and the
+// shell's history): each SQL log-in's password is asked for without echo on a terminal, or read
+// as one line of standard input, in the order the log-ins are named.
+// The sql and shell commands read the component's own T-SQL forms (Inventory..tbItemStock) as the
+// component's connections do, with the server's collation.
 // Every command accepts --source DIR, the folder holding schema/, procedures/ and demo/;
 // by default the server/ folder of the source tree this program was built from.
 #include <pwd.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -21,6 +28,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/ado/Dialect.h"
 #include "platform/ado/Server.h"
 #include "platform/vb/Error.h"
 
@@ -32,12 +40,15 @@ QTextStream& err() {
 }
 
 int usage() {
-    err() << "usage: quillet-server create <folder> [--demo] [--login USER PASSWORD]... [--login-os-user]\n"
-             "       quillet-server add-login <folder> USER PASSWORD | --os-user [NAME]\n"
+    err() << "usage: quillet-server create <folder> [--demo] [--login USER]... [--login-os-user]\n"
+             "       quillet-server add-login <folder> USER | --os-user [NAME]\n"
              "       quillet-server load-procedures <folder>\n"
+             "       quillet-server check <folder>\n"
              "       quillet-server sql <folder> \"<statement>\"\n"
              "       quillet-server shell <folder>\n"
-             "options: --source DIR   the folder holding schema/, procedures/ and demo/\n";
+             "options: --source DIR   the folder holding schema/, procedures/ and demo/\n"
+             "Passwords are asked for on the terminal (no echo) or read from standard input, one a line;\n"
+             "never give one on the command line.\n";
     err().flush();
     return 2;
 }
@@ -51,6 +62,30 @@ QString readText(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(("cannot read " + path).toStdString());
     return QString::fromUtf8(f.readAll());
+}
+
+// A log-in's password: asked for without echo on a terminal, else the next line of standard input.
+QString readPassword(const QString& user) {
+    const bool terminal = isatty(STDIN_FILENO);
+    termios saved{};
+    if (terminal) {
+        err() << "Password for " << user << ": ";
+        err().flush();
+        tcgetattr(STDIN_FILENO, &saved);
+        termios quiet = saved;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    }
+    static QTextStream in(stdin);
+    QString line;
+    const bool read = in.readLineInto(&line);
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        err() << "\n";
+        err().flush();
+    }
+    if (!read) throw std::runtime_error(("no password given for " + user).toStdString());
+    return line;
 }
 
 // Prints the rows of the first statement that returned any, tab-separated under their column names.
@@ -67,7 +102,7 @@ int shell(const QString& folder, QTextStream& in, QTextStream& out) {
     int failures = 0;
     auto run = [&] {
         try {
-            print(ado::server::shell(folder, pending.trimmed()), out);
+            print(ado::server::shell(folder, ado::rewriteTSql(pending.trimmed())), out);
         } catch (const vb::Error& e) {
             err() << e.description() << "\n";
             err().flush();
@@ -94,7 +129,7 @@ struct Args {
     QString command, folder;
     QDir source{QStringLiteral(QUILLET_SOURCE_DIR "/server")};
     bool demo = false, loginOsUser = false;
-    QList<std::pair<QString, QString>> logins;
+    QStringList logins;  // SQL log-ins, their passwords read when they are added
     QStringList rest;
 };
 
@@ -109,9 +144,8 @@ std::optional<Args> parse(const QStringList& argv) {
             a.demo = true;
         } else if (s == "--login-os-user") {
             a.loginOsUser = true;
-        } else if (s == "--login" && i + 2 < argv.size()) {
-            a.logins.append({argv[i + 1], argv[i + 2]});
-            i += 2;
+        } else if (s == "--login" && i + 1 < argv.size()) {
+            a.logins << argv[++i];
         } else if (s.startsWith("--") && s != "--os-user") {
             return std::nullopt;
         } else {
@@ -125,8 +159,16 @@ std::optional<Args> parse(const QStringList& argv) {
     return a;
 }
 
-void addLogins(const QString& folder, const QList<std::pair<QString, QString>>& logins,
-               const QStringList& osUsers) {
+using Logins = QList<std::pair<QString, QString>>;  // user, password
+
+// Every password is read before anything is changed, so a missing one leaves no half-made server.
+Logins readPasswords(const QStringList& users) {
+    Logins out;
+    for (const QString& user : users) out.append({user, readPassword(user)});
+    return out;
+}
+
+void addLogins(const QString& folder, const Logins& logins, const QStringList& osUsers) {
     QTextStream out(stdout);
     for (const auto& [user, password] : logins) {
         ado::server::addLogin(folder, user, password);
@@ -141,17 +183,18 @@ void addLogins(const QString& folder, const QList<std::pair<QString, QString>>& 
 int run(const Args& a) {
     if (a.command == "create") {
         if (!a.rest.isEmpty()) return usage();
+        const Logins logins = readPasswords(a.logins);
         const int n = ado::server::createFromSources(a.folder, a.source.path(), a.demo);
         QTextStream(stdout) << "created " << a.folder << " with " << n << " procedures"
                             << (a.demo ? " and the demo data" : "") << "\n";
-        addLogins(a.folder, a.logins, a.loginOsUser ? QStringList{osUser()} : QStringList{});
+        addLogins(a.folder, logins, a.loginOsUser ? QStringList{osUser()} : QStringList{});
         return 0;
     }
     if (a.command == "add-login") {
         if (a.rest.value(0) == "--os-user" && a.rest.size() <= 2)
             addLogins(a.folder, {}, {a.rest.size() == 2 ? a.rest[1] : osUser()});
-        else if (a.rest.size() == 2 && !a.rest.contains("--os-user"))
-            addLogins(a.folder, {{a.rest[0], a.rest[1]}}, {});
+        else if (a.rest.size() == 1 && a.rest[0] != "--os-user")
+            addLogins(a.folder, readPasswords({a.rest[0]}), {});
         else
             return usage();
         return 0;
@@ -161,10 +204,20 @@ int run(const Args& a) {
         QTextStream(stdout) << "loaded " << loadProcedures(a.folder, a.source) << " procedures\n";
         return 0;
     }
+    if (a.command == "check") {
+        if (!a.rest.isEmpty()) return usage();
+        QTextStream out(stdout);
+        bool intact = true;
+        for (const ado::server::FileCheck& c : ado::server::checkFiles(a.folder)) {
+            out << c.file << ": " << c.result << "\n";
+            intact = intact && c.result == "ok";
+        }
+        return intact ? 0 : 1;
+    }
     if (a.command == "sql") {
         if (a.rest.size() != 1) return usage();
         QTextStream out(stdout);
-        print(ado::server::shell(a.folder, a.rest[0]), out);
+        print(ado::server::shell(a.folder, ado::rewriteTSql(a.rest[0])), out);
         return 0;
     }
     if (a.command == "shell") {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ado/Connection.h"
 #include "platform/com/Registry.h"
 #include "support/LabFixture.h"
 
@@ -42,6 +43,12 @@ TEST(ConnSettings, ConnStrBuildsTheTextOrReturnsOneSetting) {
          "X",
          "Provider=SQLOLEDB.8;Integrated Security=SSPI;Persist Security Info=False;Initial Catalog=X;"
          "Data Source="},
+        {"values with a semicolon or quotes are quoted as ADO quotes them",
+         {"o'neil", "x;Integrated Security=SSPI", "/srv/lab \"one\"", "LABDB"},
+         core::regString,
+         "LABORATORY",
+         "Provider=SQLOLEDB.8;User ID=\"o'neil\";Password =\"x;Integrated Security=SSPI\";"
+         "Persist Security Info=False;Initial Catalog=LABORATORY;Data Source='/srv/lab \"one\"'"},
         {"user", {"lab", "pw", "SRV1", "LABDB"}, core::regUser, com::Missing, "lab"},
         {"password", {"lab", "pw", "SRV1", "LABDB"}, core::regPassword, com::Missing, "pw"},
         {"server", {"lab", "pw", "SRV1", "LABDB"}, core::regServer, com::Missing, "SRV1"},
@@ -60,6 +67,22 @@ TEST(ConnSettings, ConnStrBuildsTheTextOrReturnsOneSetting) {
         // Read anew on every call: no value of the previous case survives.
         EXPECT_EQ(settings->call("connStr", int32_t(c.regType), c.regSQLdb).toString(), c.expected);
     }
+}
+
+// A stored value can never switch the log-in method: the text reads back as the stored values.
+TEST(ConnSettings, StoredValuesReadBackAsThemselves) {
+    LabFixture lab({.createHost = false});
+    lab.setSetting("User", "lab");
+    lab.setSetting("Password", "x;Integrated Security=SSPI");
+    lab.setSetting("Server", "/srv/a;b");
+    const com::ObjectPtr settings = com::CreateObject("Quillet.ConnSettings");
+    const auto s = ado::parseConnectionString(
+        settings->call("connStr", int32_t(core::regString), "LABORATORY").toString());
+    EXPECT_FALSE(s.integratedSecurity);
+    EXPECT_EQ(s.user, "lab");
+    EXPECT_EQ(s.password, "x;Integrated Security=SSPI");
+    EXPECT_EQ(s.dataSource, "/srv/a;b");
+    EXPECT_EQ(s.catalog, "LABORATORY");
 }
 
 TEST(ConnSettings, ARegTypeOutsideOneToFiveIsSubscriptOutOfRange) {

@@ -3,6 +3,7 @@
 // absent and for a clerk; a failing verification; the window's design.
 #include "platform/report/Viewer.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPushButton>
 #include <QTextDocument>
@@ -374,6 +375,43 @@ TEST_F(ViewerTest, DesignMaximisedWithItsFourButtons) {
         const QString shot = qEnvironmentVariable("QUILLET_SCREENSHOT_DIR", lab.dir.path()) +
                              QStringLiteral("/frmReportViewer.png");
         EXPECT_TRUE(v.grab().toImage().save(shot));
+        u.key(v, Qt::Key_Escape);
+    });
+    show();
+    EXPECT_TRUE(lab.user.unexpected().empty()) << lab.user.unexpected().join("\n").toStdString();
+}
+
+// On a screen 1024 to 1250 pixels wide the buttons stay inside the window (Print and Back can be
+// reached); where the designed row fits, each keeps its designed place.
+TEST_F(ViewerTest, ButtonsStayInsideTheWindowOnNarrowerScreens) {
+    seedSample(QStringLiteral("R-1001"), true);
+    openSample(QStringLiteral("R-1001"));
+    lab.user.onShown<frmReportViewer>([&](frmReportViewer& v, User& u) {
+        v.setWindowState(Qt::WindowNoState);
+        for (int width : {1024, 1100, 1250, 1280, 1600}) {
+            SCOPED_TRACE(width);
+            v.resize(width, 700);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(v.width(), width);
+            for (const char* name : {"cmdRelease", "cmdverifyPrint", "cmdEdit", "cmdClose"}) {
+                const QWidget* b = v.control(QString::fromLatin1(name)).widget();
+                EXPECT_TRUE(v.rect().contains(b->geometry())) << name << " at " << b->geometry().x();
+            }
+            if (width >= 1280) {
+                EXPECT_EQ(v.control("cmdRelease").Left(), 12840);
+                EXPECT_EQ(v.control("cmdverifyPrint").Left(), 14820);
+                EXPECT_EQ(v.control("cmdEdit").Left(), 16800);
+                EXPECT_EQ(v.control("cmdClose").Left(), 17040);
+            } else {
+                EXPECT_EQ(v.control("cmdverifyPrint").Left() - v.control("cmdRelease").Left(), 1980)
+                    << "the row moves as one";
+            }
+        }
+        if (const QString dir = qEnvironmentVariable("QUILLET_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            v.resize(1024, 700);
+            QCoreApplication::processEvents();
+            v.grab().save(dir + QStringLiteral("/frmReportViewer-1024.png"));
+        }
         u.key(v, Qt::Key_Escape);
     });
     show();

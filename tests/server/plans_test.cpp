@@ -14,6 +14,7 @@
 
 #include "platform/ado/Procedure.h"
 #include "platform/ado/Server.h"
+#include "platform/vb/Error.h"
 #include "support/TestServer.h"
 
 using testsupport::TestServer;
@@ -161,7 +162,15 @@ std::vector<Finding> badPlans(const QString& folder, bool checkKeys) {
         const ado::ProcedureDeclaration decl = ado::parseProcedure(readText(procedureFolder + "/" + file));
         for (const QString& sql : statements(decl.body)) {
             const QHash<QString, QString> tables = tablesByAlias(sql);
-            for (const QStringList& row : ado::server::shell(folder, "explain query plan " + sql).rows) {
+            QList<QStringList> plan;
+            try {
+                plan = ado::server::shell(folder, "explain query plan " + sql).rows;
+            } catch (const vb::Error& e) {
+                // A table the body makes for itself (a temporary one) exists only when it runs.
+                if (e.description().contains("no such table")) continue;
+                throw;
+            }
+            for (const QStringList& row : plan) {
                 const QString detail = row.value(3);
                 const QRegularExpressionMatch m = line.match(detail);
                 if (!m.hasMatch()) continue;

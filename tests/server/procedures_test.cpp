@@ -139,3 +139,50 @@ TEST_F(Procedures, ReagentInfoListsTheExaminationsReagents) {
 }
 
 }  // namespace
+
+namespace {
+
+// The name searches match what was typed at the start of the last name, literally ("%" and "_"
+// are characters) and in any case of any script.
+TEST(NameSearches, MatchTheTypedTextLiterallyAndInAnyCase) {
+    TestServer server;
+    for (const char* name : {"Иванов", "Dela Cruz", "Del%Rosario", "De_Leon", "Ñuñez", "Reyes"}) {
+        server.exec("insert into tbLabMedTech (EmployeeID, LastName) values (?, ?)",
+                    {Variant(QString("E-") + name), Variant(QString(name))});
+        server.exec("insert into BUILD_FILE..tbCoDoctor (DoctorID, LastName) values (?, ?)",
+                    {Variant(QString("D-") + name), Variant(QString(name))});
+    }
+    struct Case {
+        const char* typed;
+        QStringList found;
+    };
+    const Case cases[] = {
+        {"иван", {"Иванов"}},
+        {"ИВАНОВ", {"Иванов"}},
+        {"ñu", {"Ñuñez"}},
+        {"del", {"Del%Rosario", "Dela Cruz"}},
+        {"Del%", {"Del%Rosario"}},
+        {"%", {}},
+        {"D_", {}},
+        {"De_", {"De_Leon"}},
+        {"", {"De_Leon", "Del%Rosario", "Dela Cruz", "Reyes", "Иванов", "Ñuñez"}},
+    };
+    Db db(server.connectionString());
+    auto names = [](const testsupport::Rows& r) {
+        QStringList out;
+        for (size_t i = 0; i < r.rows.size(); ++i) out << r.at(i, "LastName").toString();
+        out.sort(Qt::CaseInsensitive);
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QStringList expected = c.found;
+        expected.sort(Qt::CaseInsensitive);
+        const Variant typed{QString(c.typed)};
+        EXPECT_EQ(names(db.call("Lab_SearchMedTech", {typed})), expected);
+        EXPECT_EQ(names(db.call("Lab_SearchDoctor", {Variant(QString("1")), typed})), expected);
+        EXPECT_EQ(names(db.call("sp_listsearchmedtech", {Variant(int32_t(0)), typed})), expected);
+    }
+}
+
+}  // namespace

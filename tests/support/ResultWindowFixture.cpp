@@ -98,25 +98,4 @@ int ResultWindowTest::count(const QString& procedureOrSql) const {
     return n;
 }
 
-void ResultWindowTest::expectDrawnWithoutClipping(ui::Form& w, const QString& name,
-                                                  const QStringList& outOfSight) {
-    w.Load();
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    for (ui::Control* c : w.controls()) {
-        if (!c->widget()->isVisibleTo(&w) || outOfSight.contains(c->fullName())) continue;
-        EXPECT_TRUE(c->widget()->parentWidget()->rect().contains(c->widget()->geometry()))
-            << c->fullName().toStdString();
-        if (auto* label = qobject_cast<QLabel*>(c->widget())) {
-            const QRect needed =
-                QFontMetrics(label->font())
-                    .boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text());
-            EXPECT_LE(needed.height(), label->height()) << c->fullName().toStdString();
-        }
-    }
-    const QString pictures = qEnvironmentVariable("QUILLET_SCREENSHOT_DIR");
-    if (!pictures.isEmpty()) w.grab().save(QDir(pictures).filePath(name + ".png"));
-    w.hide();
-}
-
 }  // namespace testsupport

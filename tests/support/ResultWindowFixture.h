@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "support/Clipping.h"
 #include "support/LabFixture.h"
 
 namespace testsupport {
@@ -54,12 +55,12 @@ protected:
     // How many times the component ran the procedure or the SQL text (compared as a whole).
     int count(const QString& procedureOrSql) const;
 
-    // Loads and shows the window: each label's text fits its label, and every shown control lies
-    // inside its container, but for those the window places out of sight on purpose. With
-    // QUILLET_SCREENSHOT_DIR set, the window is also saved as <name>.png there, for a person to
-    // look at.
+    // The clipping check of every window (support/Clipping.h), for the window tests' own calls; the
+    // controls named in outOfSight are placed out of sight on purpose and not measured.
     static void expectDrawnWithoutClipping(ui::Form& w, const QString& name,
-                                           const QStringList& outOfSight = {});
+                                           const QStringList& outOfSight = {}) {
+        testsupport::expectDrawnWithoutClipping(w, name, {}, outOfSight);
+    }
 
     LabFixture lab;
 };

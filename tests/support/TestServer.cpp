@@ -105,10 +105,11 @@ TestServer::TestServer(Data data) {
 }
 
 QString connectionStringFor(const QString& folder, const QString& user, const QString& password) {
+    const auto value = ado::connectionStringValue;
     QString s = "Provider=SQLOLEDB.8";
-    s +=
-        user.isEmpty() ? QString(";Integrated Security=SSPI") : ";User ID=" + user + ";Password =" + password;
-    return s + ";Persist Security Info=False;Initial Catalog=LABORATORY;Data Source=" + folder;
+    s += user.isEmpty() ? QString(";Integrated Security=SSPI")
+                        : ";User ID=" + value(user) + ";Password =" + value(password);
+    return s + ";Persist Security Info=False;Initial Catalog=LABORATORY;Data Source=" + value(folder);
 }
 
 QString TestServer::connectionString() const { return connectionStringFor(folder(), User, Password); }

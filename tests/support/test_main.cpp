@@ -30,6 +30,8 @@ void useDesktopSizedOffscreenScreen() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The tests choose their own spool folders; a user's own setting must not reach them.
+    qunsetenv("QUILLET_SPOOL_DIR");
     useDesktopSizedOffscreenScreen();
     QApplication app(argc, argv);
     NoUser noUser;  // no test waits on a message box or window nobody scripted

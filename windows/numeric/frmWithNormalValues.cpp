@@ -58,8 +58,10 @@ const reagents::ItemLayout numericItems{
 };
 const reagents::PanelConfig reagentPanel{
     .labelIndex = 19,
-    .label = {10200, 720, 1800, 255},
-    .combo = {12060, 690, 2760, 315},
+    // Wider than first drawn, to the left, so the caption and a reagent's machine description show
+    // in full in the window's font.
+    .label = {9000, 720, 2160, 255},
+    .combo = {11220, 690, 3720, 315},
     .chargedColumn = "Reagent",
     .items = &numericItems,
     .labelFore = 0x000000,
@@ -175,7 +177,7 @@ ui::Design frmWithNormalValues::design() {
         hidden(hdrLabel(9, "Date Released", 4680, 720, 1260)),
         picker(DatePair::Finished, false, 6000, 680),
         picker(DatePair::Finished, true, 7560, 680),
-        hidden(hdrLabel(32, "LRA Logbook Time", 9120, 720, 1500)),
+        hidden(hdrLabel(32, "LRA Logbook Time", 9060, 720, 1560)),  // widened to the left to fit
         picker(DatePair::LRA, false, 10680, 680),
         picker(DatePair::LRA, true, 12240, 680),
         {"txtMethod", ui::TextBox, hidden(at(11040, 300, 1935, 315, hdr)), {.KeyDown = &W::txtMethod_KeyDown}},

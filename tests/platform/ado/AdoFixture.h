@@ -66,7 +66,7 @@ insert into Inventory.tbStockCard(ItemCode, Qty) values (@RequestNum, @Qty);
         return QStringLiteral(
                    "Provider=SQLOLEDB.8;User ID=%1;Password =%2;Persist Security Info=False;Initial "
                    "Catalog=LABORATORY;Data Source=%3")
-            .arg(user, password, folder_);
+            .arg(ado::connectionStringValue(user), ado::connectionStringValue(password), folder_);
     }
     QString integratedString() const {
         return QStringLiteral(

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QCalendarWidget>
+#include <QLineEdit>
 #include <QLocale>
+#include <QTest>
 
 #include "input.h"
 #include "platform/controls/DTPicker.h"
@@ -182,4 +184,35 @@ TEST(DTPicker, DroppingTheCalendarDownRaisesDropDownAndClosingItCloseUp) {
     input::mouse(&picker, QEvent::MouseButtonPress, QPoint(picker.width() - 6, picker.height() / 2));
     EXPECT_THAT(events, ElementsAre("DropDown", "CloseUp", "DropDown"));  // every time it drops down
     picker.calendarWidget()->window()->close();
+}
+
+// A click on a section selects it, so the digits typed next replace that section.
+TEST(DTPicker, DigitsTypedAfterAClickReplaceTheClickedSection) {
+    UsLocale us;
+    struct Case {
+        const char* format;
+        const char* before;  // the shown text left of the clicked character
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"MM/dd/yyyy", "01/0", "15", "01/15/2024"},
+        {"MM/dd/yyyy", "0", "12", "12/05/2024"},
+        {"MM/dd/yyyy", "01/05/20", "2031", "01/05/2031"},
+        {"hh:mm tt", "03:2", "45", "03:45 PM"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        DTPicker picker;
+        picker.setFormat(controls::dtpCustom);
+        picker.setCustomFormat(c.format);
+        picker.setValue(jan5);
+        picker.resize(200, 24);
+        picker.show();
+        auto* edit = picker.findChild<QLineEdit*>();
+        const QPoint at(QFontMetrics(edit->font()).horizontalAdvance(c.before) + 4, edit->height() / 2);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, at);
+        QTest::keyClicks(&picker, c.typed);
+        EXPECT_EQ(picker.Text(), c.shown);
+    }
 }

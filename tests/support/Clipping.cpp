@@ -1,0 +1,108 @@
+#include "Clipping.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyleOptionComboBox>
+#include <QTest>
+
+#include "platform/controls/Control.h"
+#include "platform/ui/Form.h"
+
+namespace testsupport {
+namespace {
+
+QString shownText(QString text) {
+    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    text.remove(QLatin1Char('&'));
+    return text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+// What a control needs beyond its box, or an empty text when it fits.
+QString overflow(QWidget* widget) {
+    const QFontMetrics fm(widget->font());
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        const QString text = shownText(label->text());
+        if (text.isEmpty() || label->textFormat() == Qt::RichText) return {};
+        const QRect box = label->contentsRect();
+        const QRect needed = fm.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap, text);
+        if (needed.width() > box.width() || needed.height() > box.height())
+            return QStringLiteral("label \"%1\" needs %2x%3, has %4x%5")
+                .arg(text)
+                .arg(needed.width())
+                .arg(needed.height())
+                .arg(box.width())
+                .arg(box.height());
+        return {};
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        const QString text = shownText(button->text());
+        const int needed = fm.horizontalAdvance(text) + 4;
+        if (!text.isEmpty() && needed > button->width())
+            return QStringLiteral("button \"%1\" needs %2, has %3")
+                .arg(text)
+                .arg(needed)
+                .arg(button->width());
+        return {};
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const QString text = combo->currentText();
+        if (fm.height() > field.height() || fm.horizontalAdvance(text) > field.width())
+            return QStringLiteral("combo box \"%1\" needs %2x%3, shows %4x%5")
+                .arg(text)
+                .arg(fm.horizontalAdvance(text))
+                .arg(fm.height())
+                .arg(field.width())
+                .arg(field.height());
+        return {};
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        if (!edit->isVisibleTo(edit->window()) && !edit->parentWidget()) return {};
+        const int room =
+            edit->height() - 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+        if (edit->hasFrame() && fm.height() > room)
+            return QStringLiteral("text box needs %1 high, has %2").arg(fm.height()).arg(room);
+    }
+    return {};
+}
+
+}  // namespace
+
+QStringList clippedTexts(ui::Form& w, const QString& name, const AfterLoad& loaded,
+                         const QStringList& outOfSight) {
+    w.Load();
+    if (loaded) loaded(w);
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w)) return {QStringLiteral("the window was not shown")};
+    QStringList out;
+    for (ui::Control* c : w.controls()) {
+        QWidget* widget = c->widget();
+        if (outOfSight.contains(c->fullName())) continue;
+        const QRect box = widget->parentWidget()->rect(), at = widget->geometry();
+        if (!at.intersects(box)) continue;  // out of sight by design
+        if (widget->isVisibleTo(&w) && !box.contains(at))
+            out << c->fullName() + QStringLiteral(": cut by the edge of its container");
+        if (const QString o = overflow(widget); !o.isEmpty()) out << c->fullName() + QStringLiteral(": ") + o;
+    }
+    const QString pictures = qEnvironmentVariable("QUILLET_SCREENSHOT_DIR");
+    if (!pictures.isEmpty()) w.grab().save(QDir(pictures).filePath(name + QStringLiteral(".png")));
+    w.hide();
+    return out;
+}
+
+void expectDrawnWithoutClipping(ui::Form& w, const QString& name, const AfterLoad& loaded,
+                                const QStringList& outOfSight) {
+    for (const QString& problem : clippedTexts(w, name, loaded, outOfSight))
+        ADD_FAILURE() << name.toStdString() << ": " << problem.toStdString();
+}
+
+}  // namespace testsupport
