@@ -202,7 +202,7 @@ ui::Design design() {
 
 // The panel's caption label is lblLabels(13) here: lblLabels(19) is an "=" of the ratio's legend.
 const reagents::PanelConfig kPanel = {
-    .labelIndex = 13, .label = {4200, 1680, 1800, 285}, .combo = {4200, 1650, 4920, kBox}};
+    .labelIndex = 13, .label = {4200, 1680, 2400, 285}, .combo = {4200, 1650, 4920, kBox}};
 
 // The saved fields in the save's order: boxes 0 to 8 at ordinals 6 to 14, the remarks by name.
 const core::FieldMap& fields() {
