@@ -4,6 +4,7 @@
 #include "windows/bloodbank/frmABG.h"
 #include "windows/bloodbank/frmAPAS.h"
 #include "windows/bloodbank/frmAPTT.h"
+#include "windows/bloodbank/frmCrossmatching.h"
 #include "windows/bloodbank/frmTyphidot.h"
 #include "windows/cutoff_panels/frmWithCutOff.h"
 #include "windows/numeric/frmANAPanel.h"
@@ -27,6 +28,7 @@ void registerWindows(WindowRegistry& registry) {
     registry.add("frmTyphidot", make<bloodbank::frmTyphidot>());
     registry.add("frmABG", make<bloodbank::frmABG>());
     registry.add("frmAPAS", make<bloodbank::frmAPAS>());
+    registry.add("frmCrossmatching", make<bloodbank::frmCrossmatching>());
     registry.add("frmWithCutOff", make<cutoff_panels::frmWithCutOff>());
 }
 

@@ -22,6 +22,7 @@ QString bloodBankWindow(const QString& formType, const QString& valueType) {
     if (formType == "H" && valueType == "T") return "frmTyphidot";
     if (formType == "H" && valueType == "R") return "frmABG";
     if (formType == "H" && valueType == "8") return "frmAPAS";
+    if (formType == "X" && (valueType == "1" || valueType == "2")) return "frmCrossmatching";
     return {};
 }
 
@@ -112,9 +113,9 @@ TEST_F(DemoData, EveryRequestOpensItsWindowOrSaysWhyNot) {
         EXPECT_EQ(user.unexpected().join('\n'), "");
     }
     // Twelve layouts, the first series' Coombs test and the two ANA panels, the numeric requests,
-    // the coagulation timings, the typhoid dot tests, the blood gases, the antiphospholipid panels
-    // and the serology requests of the cut-off window.
-    EXPECT_GE(opened, 44);
+    // the coagulation timings, the typhoid dot tests, the blood gases, the antiphospholipid panels,
+    // the crossmatches and typings, and the serology requests of the cut-off window.
+    EXPECT_GE(opened, 48);
 }
 
 // Per examination reagent of the demo: once the reagent's use is on the stock card under the
