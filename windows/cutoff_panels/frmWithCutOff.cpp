@@ -670,13 +670,8 @@ void frmWithCutOff::Print_Result() {
     } else if (is(f, "P") && is(v, "V")) {
         name = QStringLiteral("\\LabPrint_HIV.RPT");
     }
-    QString database = QStringLiteral("LABORATORY");
-    core::Open_Report(ui::App::Path() + name, database, params);
-    params.clear();
-    bool groupTree = false, directPrint = false;
-    QString caption = QStringLiteral("Laboratory Result");
-    com::Variant fourth(false);
-    core::Show_Report(groupTree, caption, directPrint, fourth);
+    core::runReport(
+        {.templateName = name, .parameters = params, .caption = QStringLiteral("Laboratory Result")});
 }
 
 // ---- Keys and interpretations ---------------------------------------------------------------
