@@ -37,8 +37,8 @@ constexpr ui::Color white = 0xFFFFFF;
 // The reagent panel: label and combo under the header, posted once per saved row.
 const reagents::PanelConfig reagentPanel{
     .labelIndex = 19,
-    .label = {120, 630, 1785, 255},
-    .combo = {1920, 630, 2760, 315},
+    .label = {120, 630, 2220, 255},
+    .combo = {2400, 630, 2760, 315},
     .posting = reagents::Posting::PerRow,
 };
 
@@ -229,7 +229,7 @@ ui::Design frmWithCutOff::design() {
 
     ui::Design d = {
         // The header: method and sample number; the pickers and the certificate number are never seen.
-        {"fraMethod", ui::Frame, borderless(coloured(at(0, -60, 15855, 795), darkGrey))},
+        {"fraMethod", ui::Frame, borderless(coloured(at(0, 0, 15855, 735), darkGrey))},
         hdrLabel(4, "Method", at(240, 240, 945, 270, hdr)),
         f::method(at(1110, 225, 3675, 295, hdr)),
         hdrLabel(30, "  Sample Number", at(10320, 195, 1935, 285, hdr)),
