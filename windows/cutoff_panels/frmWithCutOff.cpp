@@ -37,7 +37,7 @@ constexpr ui::Color white = 0xFFFFFF;
 // The reagent panel: label and combo under the header, posted once per saved row.
 const reagents::PanelConfig reagentPanel{
     .labelIndex = 19,
-    .label = {120, 630, 2220, 255},
+    .label = {120, 630, 2220, 270},  // the framed caption needs 18 pixels
     .combo = {2400, 630, 2760, 315},
     .posting = reagents::Posting::PerRow,
 };
