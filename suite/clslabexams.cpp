@@ -165,16 +165,8 @@ com::ObjectPtr searchNormalValues(const QString& examCode) {
     return std::make_shared<SearchResult>(normalValueSetClass(), values);
 }
 
-// The typed text as a LIKE pattern that matches it literally, as the start of a text.
-QString prefixPattern(const QString& text) {
-    QString escaped = text;
-    escaped.replace(u'\\', QStringLiteral("\\\\"))
-        .replace(u'%', QStringLiteral("\\%"))
-        .replace(u'_', QStringLiteral("\\_"));
-    return escaped + u'%';
-}
-
-// Kind 6: the doctors whose code is the text or whose last name begins with it, as typed. A code
+// Kind 6: the doctors whose code is the text or whose last name begins with it, as typed (any case
+// of any script, "%" and "_" as themselves: the server's name_starts). A code
 // typed in full picks its doctor at once; no doctor found, or a pick list closed without a choice,
 // gives an empty DoctorID and Doctor.
 com::ObjectPtr searchDoctors(const QString& text) {
@@ -182,9 +174,9 @@ com::ObjectPtr searchDoctors(const QString& text) {
         "select DoctorID, trim(FirstName || ' ' || case when ifnull(middlename, '') = '' then '' "
         "else substr(middlename, 1, 1) || '. ' end || LastName || case when ifnull(Title, '') = '' then '' "
         "else ', ' || Title end) as Doctor "
-        "from BUILD_FILE..tbCoDoctor where DoctorID = ? or LastName like ? escape '\\' "
+        "from BUILD_FILE..tbCoDoctor where DoctorID = ? or name_starts(LastName, ?) "
         "order by LastName, FirstName, DoctorID",
-        {text.trimmed(), prefixPattern(text.trimmed())});
+        {text.trimmed(), text.trimmed()});
     std::optional<QStringList> row;
     for (const QStringList& r : rows.rows)
         if (!text.trimmed().isEmpty() && r.value(0).compare(text.trimmed(), Qt::CaseInsensitive) == 0)

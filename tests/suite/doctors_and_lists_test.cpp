@@ -74,6 +74,20 @@ TEST(DoctorSearch, WildcardCharactersAreMatchedAsTyped) {
     EXPECT_EQ(t.find("_quino").first, "");
 }
 
+TEST(DoctorSearch, TheStartOfANameMatchesInAnyCaseOfAnyScript) {
+    Doctors t;
+    t.lab.exec(
+        "insert into BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName) values ('D010', 'Иванов', "
+        "'Пётр')");
+    QStringList shown;
+    t.lab.user.onShown("frmExamSearch", [&](ui::Form& d, User& u) {
+        shown = listed(d);
+        u.press(d.control("cmdSelect"));
+    });
+    EXPECT_EQ(t.find("иван").first, "D010");
+    EXPECT_THAT(shown, ElementsAre("D010"));
+}
+
 namespace {
 
 // Three finding fields, started up as the microscopy windows start theirs.

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyleOptionComboBox>
@@ -28,7 +29,14 @@ QString overflow(QWidget* widget) {
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         const QString text = shownText(label->text());
         if (text.isEmpty() || label->textFormat() == Qt::RichText) return {};
-        const QRect box = label->contentsRect();
+        // A framed label with the default indent keeps half an "x" free on its aligned side.
+        QRect box = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                   -label->margin());
+        const int indent = label->indent() >= 0      ? label->indent()
+                           : label->frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2
+                                                     : 0;
+        if (label->alignment() & (Qt::AlignLeft | Qt::AlignRight)) box.setWidth(box.width() - indent);
+        if (label->alignment() & (Qt::AlignTop | Qt::AlignBottom)) box.setHeight(box.height() - indent);
         const QRect needed = fm.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap, text);
         if (needed.width() > box.width() || needed.height() > box.height())
             return QStringLiteral("label \"%1\" needs %2x%3, has %4x%5")
@@ -89,7 +97,10 @@ QStringList clippedTexts(ui::Form& w, const QString& name, const AfterLoad& load
         if (outOfSight.contains(c->fullName())) continue;
         const QRect box = widget->parentWidget()->rect(), at = widget->geometry();
         if (!at.intersects(box)) continue;  // out of sight by design
-        if (widget->isVisibleTo(&w) && !box.contains(at))
+        // A frame without a caption may reach past the edge on purpose, to hide its border.
+        const auto* frame = qobject_cast<QGroupBox*>(widget);
+        const bool bare = frame && frame->title().isEmpty();
+        if (widget->isVisibleTo(&w) && !bare && !box.contains(at))
             out << c->fullName() + QStringLiteral(": cut by the edge of its container");
         if (const QString o = overflow(widget); !o.isEmpty()) out << c->fullName() + QStringLiteral(": ") + o;
     }

@@ -37,8 +37,8 @@ constexpr ui::Color white = 0xFFFFFF;
 // The reagent panel: label and combo under the header, posted once per saved row.
 const reagents::PanelConfig reagentPanel{
     .labelIndex = 19,
-    .label = {120, 630, 1785, 255},
-    .combo = {1920, 630, 2760, 315},
+    .label = {120, 630, 2220, 270},  // the framed caption needs 18 pixels
+    .combo = {2400, 630, 2760, 315},
     .posting = reagents::Posting::PerRow,
 };
 
@@ -229,7 +229,7 @@ ui::Design frmWithCutOff::design() {
 
     ui::Design d = {
         // The header: method and sample number; the pickers and the certificate number are never seen.
-        {"fraMethod", ui::Frame, borderless(coloured(at(0, -60, 15855, 795), darkGrey))},
+        {"fraMethod", ui::Frame, borderless(coloured(at(0, 0, 15855, 735), darkGrey))},
         hdrLabel(4, "Method", at(240, 240, 945, 270, hdr)),
         f::method(at(1110, 225, 3675, 295, hdr)),
         hdrLabel(30, "  Sample Number", at(10320, 195, 1935, 285, hdr)),
@@ -670,13 +670,8 @@ void frmWithCutOff::Print_Result() {
     } else if (is(f, "P") && is(v, "V")) {
         name = QStringLiteral("\\LabPrint_HIV.RPT");
     }
-    QString database = QStringLiteral("LABORATORY");
-    core::Open_Report(ui::App::Path() + name, database, params);
-    params.clear();
-    bool groupTree = false, directPrint = false;
-    QString caption = QStringLiteral("Laboratory Result");
-    com::Variant fourth(false);
-    core::Show_Report(groupTree, caption, directPrint, fourth);
+    core::runReport(
+        {.templateName = name, .parameters = params, .caption = QStringLiteral("Laboratory Result")});
 }
 
 // ---- Keys and interpretations ---------------------------------------------------------------

@@ -60,7 +60,7 @@ const reagents::PanelConfig reagentPanel{
     .labelIndex = 19,
     // Wider than first drawn, to the left, so the caption and a reagent's machine description show
     // in full in the window's font.
-    .label = {9000, 720, 2160, 255},
+    .label = {9000, 720, 2160, 270},
     .combo = {11220, 690, 3720, 315},
     .chargedColumn = "Reagent",
     .items = &numericItems,

@@ -21,13 +21,7 @@ using cutoff_panels::frmWithCutOff;
 class CutOffWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        QDir().mkpath(app() + "/_partials");
-        const QDir source(QStringLiteral(QUILLET_SOURCE_DIR "/reports"));
-        for (const QString& t : source.entryList({"LabPrint_*"}, QDir::Files))
-            QFile::copy(source.filePath(t), app() + "/" + t);
-        for (const QString& p : QDir(source.filePath("_partials")).entryList(QDir::Files))
-            QFile::copy(source.filePath("_partials/" + p), app() + "/_partials/" + p);
-        ui::App::setPath(app());
+        ui::App::setPath(QStringLiteral(QUILLET_SOURCE_DIR "/reports"));
         report::setSpoolFolder(lab.dir.filePath("spool"));
         lab.session.HostSettings.EmployeeCode = "MT-0101";
         lab.host->put("EmployeeCode", "MT-0101");
@@ -37,7 +31,6 @@ protected:
         ui::App::setPath({});
         report::setSpoolFolder({});
     }
-    QString app() const { return lab.dir.filePath("app"); }
 
     // The demo request of an examination.
     QString requestOf(const QString& examCode) {

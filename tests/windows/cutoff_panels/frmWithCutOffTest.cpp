@@ -449,7 +449,7 @@ TEST_F(CutOffWindow, EveryLayoutIsDrawnWithoutClipping) {
             for (ui::Control* c : w.controls()) {
                 const QString name = c->fullName();
                 if (!c->widget()->isVisibleTo(&w) || name == "txtProfNum" || name == "Label2(1)" ||
-                    name == "frmReagent" || name == "fraMethod")
+                    name == "frmReagent")
                     continue;
                 EXPECT_TRUE(c->widget()->parentWidget()->rect().contains(c->widget()->geometry()))
                     << name.toStdString();
