@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 
 namespace host {
@@ -9,7 +10,7 @@ namespace host {
 QString connectionStringFor(const QString& serverFolder) {
     return "Provider=SQLOLEDB.8;Integrated Security=SSPI;Persist Security Info=False;"
            "Initial Catalog=LABORATORY;Data Source=" +
-           serverFolder;
+           ado::connectionStringValue(serverFolder);  // a folder name may hold ";" or quotes
 }
 
 namespace {
