@@ -89,6 +89,24 @@ TEST_F(ErrorsTest, ADamagedMasterFileIsReportedAsDamagedNotAsAFailedLogIn) {
     }
 }
 
+TEST_F(ErrorsTest, ADamagedDatabaseFileIsNamedWhenTheConnectionOpens) {
+    for (const char* name : {"LABORATORY.db", "Inventory.db"}) {
+        const QString copy = tmp_.filePath(QStringLiteral("copy"));
+        QDir(copy).removeRecursively();
+        QDir().mkpath(copy);
+        for (const QString& f : QDir(folder_).entryList(QDir::Files)) QFile::copy(file(f), copy + "/" + f);
+        QFile f(copy + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.write(QByteArray(int(f.size()), '\xAB'));
+        f.close();
+        ado::Connection cn;
+        const vb::Error e = errorOf([&] { cn.Open(QString(connectionString()).replace(folder_, copy)); });
+        EXPECT_NE(e.number(), ado::errLoginFailed) << name;
+        EXPECT_TRUE(e.description().contains(QStringLiteral("%1/%2' is damaged").arg(copy, name)))
+            << name << ": " << e.description().toStdString();
+    }
+}
+
 TEST_F(ErrorsTest, AMissingFileOrServerIsNamedAfterTheProvidersText) {
     const QString noServer = QStringLiteral("SQL Server does not exist or access denied.");
     const QString empty = tmp_.filePath(QStringLiteral("empty"));
