@@ -20,20 +20,13 @@ namespace bloodbank {
 
 namespace {
 
-constexpr ui::Color kWhite = 0x00FFFFFF;
-constexpr ui::Color kNavy = 0x00800000;    // RGB(0, 0, 128)
 constexpr ui::Color kTinted = 0x00E0FFFF;  // RGB(255, 255, 224)
 
 constexpr int kWidth = 11595, kHeight = 5580;
 constexpr int kBox = 315;
 constexpr int kLeftWidth = 9240;  // the frames, left of the button column
 
-const ui::FormProps kProps = {.width = kWidth,
-                              .height = kHeight,
-                              .startUpPosition = 0,
-                              .borderStyle = 0,
-                              .controlBox = false,
-                              .fontName = "Arial"};
+const ui::FormProps kProps = windowProps(kWidth, kHeight);
 
 QString box(int i) { return QStringLiteral("txtResults(%1)").arg(i); }
 
@@ -49,21 +42,10 @@ ui::Design design() {
     namespace f = core::frame;
     using core::DatePair;
     const ui::Events enter = core::enterMovesOn();
-    const f::ButtonStyle medTech{&ui::Button, f::Captions::Standard};
-    const f::ButtonStyle clerk{&ui::FlatButton, f::Captions::Standard};
-    auto label = [](const QString& name, int index, const char* caption, int left, int top, int width,
+    auto label = [](const QString& name, int index, const char* text, int left, int top, int width,
                     const char* container, bool heading = false) {
-        return ui::Entry(name, index, ui::Label,
-                         {.caption = caption,
-                          .left = left,
-                          .top = top,
-                          .width = width,
-                          .height = 255,
-                          .container = container,
-                          .alignment = heading ? 2 : 0,
-                          .fontBold = true,
-                          .foreColor = heading ? std::optional<ui::Color>(kWhite) : std::nullopt,
-                          .backColor = heading ? std::optional<ui::Color>(kNavy) : std::nullopt});
+        return caption(name, index, text, {left, top, width, container},
+                       heading ? Look::Heading : Look::Bold);
     };
     auto result = [&](int index, int left, int top, int width, const char* container, const char* text = "",
                       bool normal = false) {
@@ -157,27 +139,8 @@ ui::Design design() {
             {"rtfComments",
              ui::RichTextBox,
              {.left = 120, .top = 270, .width = kLeftWidth - 360, .height = 990, .container = "fraComments"}},
-            f::medTechFrame(
-                {.left = kLeftWidth + 120, .top = 60, .width = 2160, .height = 1740, .fontBold = true}),
-            f::verifyButton(medTech, {.left = 120,
-                                      .top = 300,
-                                      .width = 1920,
-                                      .height = 615,
-                                      .container = "fraMedTech",
-                                      .fontBold = true}),
-            f::printButton(medTech, {.left = 120,
-                                     .top = 1020,
-                                     .width = 1920,
-                                     .height = 615,
-                                     .container = "fraMedTech",
-                                     .fontBold = true}),
-            f::saveButton(
-                clerk,
-                {.left = kLeftWidth + 240, .top = 1920, .width = 1920, .height = 615, .fontBold = true}),
-            f::exitButton(
-                1, clerk,
-                {.left = kLeftWidth + 240, .top = 4800, .width = 1920, .height = 615, .fontBold = true}),
         });
+    f::add(d, buttonColumn(kLeftWidth + 120, 4800));
     return d;
 }
 

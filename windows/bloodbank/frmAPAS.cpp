@@ -26,12 +26,7 @@ constexpr int kBox = 315;
 constexpr int kLeftWidth = 9360;  // the header and the tabs, left of the button column
 constexpr int kRatio = 6;         // the DRVVT ratio box
 
-const ui::FormProps kProps = {.width = kWidth,
-                              .height = kHeight,
-                              .startUpPosition = 0,
-                              .borderStyle = 0,
-                              .controlBox = false,
-                              .fontName = "Arial"};
+const ui::FormProps kProps = windowProps(kWidth, kHeight);
 
 QString box(int i) { return QStringLiteral("txtResult(%1)").arg(i); }
 
@@ -67,18 +62,9 @@ ui::Design design() {
     namespace f = core::frame;
     using core::DatePair;
     using W = frmAPAS;
-    const f::ButtonStyle medTech{&ui::Button, f::Captions::Standard};
-    const f::ButtonStyle clerk{&ui::FlatButton, f::Captions::Standard};
-    auto label = [](const QString& name, int index, const char* caption, int left, int top, int width,
+    auto label = [](const QString& name, int index, const char* text, int left, int top, int width,
                     const QString& container, bool bold = true) {
-        return ui::Entry(name, index, ui::Label,
-                         {.caption = caption,
-                          .left = left,
-                          .top = top,
-                          .width = width,
-                          .height = 255,
-                          .container = container,
-                          .fontBold = bold});
+        return caption(name, index, text, {left, top, width, container}, bold ? Look::Bold : Look::Plain);
     };
     auto frame = [](const char* name, const char* caption, int left, int top, int width, int height,
                     const char* container) {
@@ -170,33 +156,13 @@ ui::Design design() {
         d.push_back(label("lblLegend", 2 * i + 1, kLegend[size_t(i)][1], 1500, top, 2820, "fraInterpretation",
                           false));
     }
-    f::add(d,
-           {
-               frame("fraRemarks", "Remarks", 240, 1740, 9000, 3180, "sstbMain(1)"),
-               {"rtfComments",
-                ui::RichTextBox,
-                {.left = 120, .top = 270, .width = 8760, .height = 2790, .container = "fraRemarks"}},
-               f::medTechFrame(
-                   {.left = kLeftWidth + 240, .top = 60, .width = 2100, .height = 1740, .fontBold = true}),
-               f::verifyButton(medTech, {.left = 90,
-                                         .top = 300,
-                                         .width = 1920,
-                                         .height = 615,
-                                         .container = "fraMedTech",
-                                         .fontBold = true}),
-               f::printButton(medTech, {.left = 90,
-                                        .top = 1020,
-                                        .width = 1920,
-                                        .height = 615,
-                                        .container = "fraMedTech",
-                                        .fontBold = true}),
-               f::saveButton(
-                   clerk,
-                   {.left = kLeftWidth + 330, .top = 1920, .width = 1920, .height = 615, .fontBold = true}),
-               f::exitButton(
-                   1, clerk,
-                   {.left = kLeftWidth + 330, .top = 5640, .width = 1920, .height = 615, .fontBold = true}),
-           });
+    f::add(d, {
+                  frame("fraRemarks", "Remarks", 240, 1740, 9000, 3180, "sstbMain(1)"),
+                  {"rtfComments",
+                   ui::RichTextBox,
+                   {.left = 120, .top = 270, .width = 8760, .height = 2790, .container = "fraRemarks"}},
+              });
+    f::add(d, buttonColumn(kLeftWidth + 240, 5640));
     return d;
 }
 

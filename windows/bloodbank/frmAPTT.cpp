@@ -19,8 +19,6 @@ namespace bloodbank {
 
 namespace {
 
-constexpr ui::Color kWhite = 0x00FFFFFF;
-constexpr ui::Color kNavy = 0x00800000;    // RGB(0, 0, 128)
 constexpr ui::Color kLabel4 = 0x00C0FFFF;  // RGB(255, 255, 192)
 
 constexpr int kWidth = 15855, kHeight = 7545;
@@ -29,12 +27,7 @@ constexpr int kFrameTop = 1080, kFrameHeight = 3600;
 constexpr int kResultBox = 435;  // the timing boxes
 constexpr int kColumn1 = 4200, kColumn2 = 7500, kColumnWidth = 2955;
 
-const ui::FormProps kProps = {.width = kWidth,
-                              .height = kHeight,
-                              .startUpPosition = 0,
-                              .borderStyle = 0,
-                              .controlBox = false,
-                              .fontName = "Arial"};
+const ui::FormProps kProps = windowProps(kWidth, kHeight);
 
 QString box(int i) { return QStringLiteral("txtResult(%1)").arg(i); }
 
@@ -85,8 +78,8 @@ ui::Design design() {
                           .alignment = 2,
                           .fontSize = 11,
                           .fontBold = true,
-                          .foreColor = kWhite,
-                          .backColor = kNavy});
+                          .foreColor = white,
+                          .backColor = navy});
     };
     auto button = [](int left) {
         return ui::Props{.left = left, .top = 6030, .width = 1500, .height = 1395, .fontBold = true};

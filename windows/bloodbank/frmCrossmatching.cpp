@@ -28,19 +28,11 @@ namespace bloodbank {
 
 namespace {
 
-constexpr ui::Color kWhite = 0x00FFFFFF;
-constexpr ui::Color kNavy = 0x00800000;  // RGB(0, 0, 128)
-
 constexpr int kWidth = 15870, kHeight = 8145;
 constexpr int kBox = 315;
 constexpr int kButton = 300;  // the part of a pick list that shows beside its box
 
-const ui::FormProps kProps = {.width = kWidth,
-                              .height = kHeight,
-                              .startUpPosition = 0,
-                              .borderStyle = 0,
-                              .controlBox = false,
-                              .fontName = "Arial"};
+const ui::FormProps kProps = windowProps(kWidth, kHeight);
 
 QString box(int i) { return QStringLiteral("txtResult(%1)").arg(i); }
 
@@ -113,19 +105,10 @@ ui::Design design() {
     using core::DatePair;
     using W = frmCrossmatching;
     const f::ButtonStyle buttons{&ui::FlatButton, f::Captions::Flat};
-    auto label = [](const QString& name, int index, const QString& caption, int left, int top, int width,
+    auto label = [](const QString& name, int index, const QString& text, int left, int top, int width,
                     const QString& container, bool heading = false) {
-        return ui::Entry(name, index, ui::Label,
-                         {.caption = caption,
-                          .left = left,
-                          .top = top,
-                          .width = width,
-                          .height = 255,
-                          .container = container,
-                          .alignment = heading ? 2 : 0,
-                          .fontBold = true,
-                          .foreColor = heading ? std::optional<ui::Color>(kWhite) : std::nullopt,
-                          .backColor = heading ? std::optional<ui::Color>(kNavy) : std::nullopt});
+        return caption(name, index, text, {left, top, width, container},
+                       heading ? Look::Heading : Look::Bold);
     };
     ui::Design d;
     // A box with its pick list lying under it, only the list's button showing at its right end.

@@ -18,19 +18,11 @@ namespace bloodbank {
 
 namespace {
 
-constexpr ui::Color kWhite = 0x00FFFFFF;
-constexpr ui::Color kNavy = 0x00800000;  // RGB(0, 0, 128)
-
 constexpr int kWidth = 11460, kHeight = 5700;
 constexpr int kBox = 315;
 constexpr int kLeftWidth = 9000;  // the header and frames, left of the button column
 
-const ui::FormProps kProps = {.width = kWidth,
-                              .height = kHeight,
-                              .startUpPosition = 0,
-                              .borderStyle = 0,
-                              .controlBox = false,
-                              .fontName = "Arial"};
+const ui::FormProps kProps = windowProps(kWidth, kHeight);
 
 // The function keys' result and interpretation.
 struct Phrase {
@@ -53,8 +45,6 @@ ui::Design design() {
     namespace f = core::frame;
     using core::DatePair;
     using W = frmTyphidot;
-    const f::ButtonStyle medTech{&ui::Button, f::Captions::Standard};
-    const f::ButtonStyle clerk{&ui::FlatButton, f::Captions::Standard};
     auto frame = [](const char* name, int index, const char* caption, int left, int top, int width,
                     int height) {
         return ui::Entry(name, index, ui::Frame,
@@ -125,8 +115,8 @@ ui::Design design() {
                  .container = "fraSub(0)",
                  .alignment = 2,
                  .fontBold = true,
-                 .foreColor = kWhite,
-                 .backColor = kNavy}},
+                 .foreColor = white,
+                 .backColor = navy}},
                {"txtResult",
                 0,
                 ui::TextBox,
@@ -166,27 +156,8 @@ ui::Design design() {
                legend(3, " F3      F4", 120, 1050, 780),
                legend(4, "IgG (+) Positive Only", 960, 1050, 2400),
                legend(5, "IgM and IgG (-) Negative", 960, 1350, 2400),
-               f::medTechFrame(
-                   {.left = kLeftWidth + 240, .top = 60, .width = 2040, .height = 1740, .fontBold = true}),
-               f::verifyButton(medTech, {.left = 60,
-                                         .top = 300,
-                                         .width = 1920,
-                                         .height = 615,
-                                         .container = "fraMedTech",
-                                         .fontBold = true}),
-               f::printButton(medTech, {.left = 60,
-                                        .top = 1020,
-                                        .width = 1920,
-                                        .height = 615,
-                                        .container = "fraMedTech",
-                                        .fontBold = true}),
-               f::saveButton(
-                   clerk,
-                   {.left = kLeftWidth + 300, .top = 1920, .width = 1920, .height = 615, .fontBold = true}),
-               f::exitButton(
-                   1, clerk,
-                   {.left = kLeftWidth + 300, .top = 4920, .width = 1920, .height = 615, .fontBold = true}),
            });
+    f::add(d, buttonColumn(kLeftWidth + 240, 4920));
     return d;
 }
 
