@@ -97,7 +97,10 @@ QWidget* HostWindow::buildRequestPane() {
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setAlternatingRowColors(true);
     table_->setWordWrap(false);
+    // The hidden row header keeps a section per request: fixed sizes, and no highlighting to
+    // follow the selection through a million of them.
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setHighlightSections(false);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->horizontalHeader()->setHighlightSections(false);
