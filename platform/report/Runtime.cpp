@@ -99,9 +99,15 @@ ReportPtr Report::create(std::shared_ptr<const TemplateDef> def) {
     return main;
 }
 
+// A subreport saved from its own file is named by it ("ShortForm.rpt"): the name without the
+// ".rpt" finds it too.
 ReportPtr Report::OpenSubreport(const QString& name) {
+    QString bare = name;
+    if (bare.endsWith(QLatin1String(".rpt"), Qt::CaseInsensitive)) bare.chop(4);
     for (const ReportPtr& sub : subreports_)
-        if (sub->section_->name.compare(name, Qt::CaseInsensitive) == 0) return sub;
+        if (sub->section_->name.compare(name, Qt::CaseInsensitive) == 0 ||
+            sub->section_->name.compare(bare, Qt::CaseInsensitive) == 0)
+            return sub;
     fail(errNoSubreport, QStringLiteral("Invalid subreport name: %1").arg(name));
 }
 

@@ -540,6 +540,19 @@ create table tbLabResultIndividual (
     primary key (RequestNum, ExamCode)
 );
 
+-- The items of a specific-format result: one row per item, numbered over both result columns
+-- from 0, each with its column (1 or 2), its item text and the result typed against it.
+create table tbLabResultSpecific (
+    RequestNum text collate SQLSERVER not null,
+    ExamCode   text collate SQLSERVER not null,
+    Position   integer not null,
+    GridNum    integer not null,
+    ItemText   text collate SQLSERVER not null default '',
+    Result     text collate SQLSERVER not null default '',
+    ResultDate datetime,
+    primary key (RequestNum, ExamCode, Position)
+);
+
 -- Threshold values of an examination by band of the patient's value: a value from LowValue up to
 -- but not including HighValue (either end open when NULL) gets TValue.
 create table tbLabExamThreshold (

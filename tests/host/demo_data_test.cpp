@@ -65,7 +65,14 @@ TEST_F(DemoData, EveryRequestOpensItsWindowOrSaysWhyNot) {
         const QStringList cutOffCodes{"5", "D", "I", "V"};
         const bool cutOff = QStringList{"5", "W", "I", "D"}.contains(r.formType) ||
                             (r.formType == "P" && cutOffCodes.contains(r.valueType));
+        const bool specific = r.formType == "4";
         User user;
+        if (specific) {
+            user.onShown("frmSpecificFormat", [&](ui::Form& w, User& u) {
+                u.press(w.control("cmdExam(1)"));
+                ++opened;
+            });
+        }
         if (cutOff) {
             user.onShown("frmWithCutOff", [&](ui::Form& w, User& u) {
                 u.press(w.control("cmdExam(1)"));
@@ -99,10 +106,12 @@ TEST_F(DemoData, EveryRequestOpensItsWindowOrSaysWhyNot) {
         if (unformatted) user.answer("Invalid Exam Format", ui::vbOK);
         try {
             pelloc.show(r.requestNum, int16_t(layout), {"MT-0101", "Maria Dela Cruz"});
-            EXPECT_TRUE(fixedField || anaPanel || numeric || cutOff || unformatted || !bloodBank.isEmpty())
+            EXPECT_TRUE(fixedField || anaPanel || numeric || cutOff || specific || unformatted ||
+                        !bloodBank.isEmpty())
                 << "opened without a window";
         } catch (const vb::Error& e) {
-            EXPECT_FALSE(fixedField || anaPanel || numeric || cutOff || unformatted || !bloodBank.isEmpty())
+            EXPECT_FALSE(fixedField || anaPanel || numeric || cutOff || specific || unformatted ||
+                         !bloodBank.isEmpty())
                 << e.description().toStdString();
             EXPECT_TRUE(notBuilt.match(e.description()).hasMatch()) << e.description().toStdString();
         }

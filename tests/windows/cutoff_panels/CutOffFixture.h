@@ -38,8 +38,13 @@ protected:
     }
     // Opens the request as the host does; the step runs when the window is shown.
     void open(const QString& request, std::function<void(frmWithCutOff&, User&)> step) {
-        lab.user.onShown("frmWithCutOff", [step](ui::Form& f, User& u) {
-            auto& w = static_cast<frmWithCutOff&>(f);
+        openIn<frmWithCutOff>(request, "frmWithCutOff", std::move(step));
+    }
+    // Opens the request in another window of this folder; the step runs when it is shown.
+    template <class Window>
+    void openIn(const QString& request, const QString& name, std::function<void(Window&, User&)> step) {
+        lab.user.onShown(name, [step](ui::Form& f, User& u) {
+            auto& w = static_cast<Window&>(f);
             w.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
             step(w, u);
@@ -59,7 +64,9 @@ protected:
     // Types into a cell as a user does: the cell made current, the text typed one key at a time
     // (a character opens the cell's editor), then the editor closed as leaving the cell does.
     static void enter(frmWithCutOff& w, int row, int col, const QString& text) {
-        suite::GridEntry& g = grid(w);
+        enter(grid(w), row, col, text);
+    }
+    static void enter(suite::EntryGrid& g, int row, int col, const QString& text) {
         g.setRow(row);
         g.setCol(col);
         g.widget()->setFocus();

@@ -1,0 +1,283 @@
+#include "windows/cutoff_panels/frmSpecificFormat.h"
+
+#include "core/Database.h"
+#include "core/Loaders.h"
+#include "core/Reports.h"
+#include "core/Save.h"
+#include "core/SaveDateTime.h"
+#include "core/Session.h"
+#include "core/WindowFrame.h"
+#include "platform/controls/Kinds.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/ProgressBar.h"
+#include "platform/controls/RichTextBox.h"
+#include "platform/controls/SSTab.h"
+#include "platform/controls/TextBox.h"
+#include "platform/ui/Runtime.h"
+#include "platform/vb/Error.h"
+#include "suite/ExamEntry.h"
+
+namespace cutoff_panels {
+
+namespace {
+
+using W = frmSpecificFormat;
+using ui::at;
+using ui::captioned;
+using ui::hidden;
+
+constexpr ui::Color blue = 0xFF0000;  // BGR
+constexpr ui::Color white = 0xFFFFFF;
+constexpr ui::Color toolTipYellow = 0xE1FFFF;
+constexpr int kRemarksHeight = 315, kRemarksFocused = 2000;
+constexpr int kItemRowHeight = 800, kGridHeight = 4000, kItemWidth = 5000;
+
+const QString kProcedure = QStringLiteral("Lab_PellocDLL_SaveIndividualResultEntries");
+
+}  // namespace
+
+ui::Design frmSpecificFormat::design() {
+    namespace f = core::frame;
+    using core::DatePair;
+    const QString band = QStringLiteral("fraAdditional");
+    const auto label = [](QString name, int index, QString caption, ui::Props p) {
+        return ui::Entry(std::move(name), index, ui::Label, captioned(std::move(caption), std::move(p)));
+    };
+    const auto bandLabel = [&](int index, QString caption, int left, int top) {
+        return label("lblLabels", index, std::move(caption),
+                     ui::coloured(at(left, top, 1500, 285, band), blue, white));
+    };
+    ui::Design d = {
+        {"fraAdditional", ui::Frame, at(60, 0, 10095, 1305)},
+        bandLabel(0, "Method", 120, 180),
+        f::method(at(1680, 150, 3000, 345, band)),
+        bandLabel(1, "Remarks", 120, 570),
+        label("lblProgress", -1, "Saving Progress", hidden(at(120, 925, 4605, 165, band))),
+        {"pbarSave", ui::ProgressBar, hidden(at(120, 1095, 2565, 195, band))},
+        bandLabel(2, "Sample Number", 4800, 180),
+        f::sampleNumber(at(6360, 150, 3345, 315, band)),
+        bandLabel(3, "Date Received", 4800, 570),
+        f::datePicker(DatePair::Submitted, at(6360, 540, 1500, 315, band)),
+        f::timePicker(DatePair::Submitted, at(7920, 540, 1500, 315, band)),
+        bandLabel(4, "Date Released", 4800, 960),
+        f::datePicker(DatePair::Finished, at(6360, 930, 1500, 315, band)),
+        f::timePicker(DatePair::Finished, at(7920, 930, 1500, 315, band)),
+        // Read by nothing, and never seen.
+        label("lblLabels", 5, "LRA Logbook Time", hidden(at(4800, 960, 1500, 285, band))),
+        f::datePicker(DatePair::LRA, hidden(at(6360, 930, 1500, 315, band))),
+        f::timePicker(DatePair::LRA, hidden(at(7920, 930, 1500, 315, band))),
+        {"chkFinal", ui::CheckBox, hidden(captioned("Final Result", at(4800, 1320, 1500, 255, band)))},
+        {"fraAge", ui::Frame, hidden(at(120, 1320, 2400, 400, band))},
+        label("lblLabels", 6, "Age", at(60, 60, 600, 255, "fraAge")),
+        {"cboAge", ui::ComboBox, [] {
+             ui::Props p = at(720, 30, 1500, 315, "fraAge");
+             p.style = 2;
+             return p;
+         }()},
+        // The remarks lie on the window itself, over the band.
+        {"txtRemarks", ui::RichTextBox, [] {
+             ui::Props p = at(1740, 540, 3000, kRemarksHeight);
+             p.backColor = toolTipYellow;
+             p.multiLine = true;
+             return p;
+         }(),
+         {.GotFocus = &W::txtRemarks_GotFocus, .LostFocus = &W::txtRemarks_LostFocus}},
+        {"SSTab1", ui::SSTab, [] {
+             ui::Props p = at(90, 1260, 10095, 5055);
+             p.items = {"Result Column &1", "Result Column &2"};
+             p.value = 1;
+             p.tabHeight = 520;
+             p.fontName = QStringLiteral("Arial");
+             p.fontSize = 8.25;
+             return p;
+         }()},
+        {"ExamEntry", 1, ui::ExamEntry, [] {
+             ui::Props p = at(150, 800, 9855, 4000, "SSTab1");
+             p.fontBold = true;
+             return p;
+         }()},
+        {"ExamEntry", 0, ui::ExamEntry, [] {
+             ui::Props p = at(150, 800, 9855, 4000, "SSTab1(1)");
+             p.fontBold = true;
+             return p;
+         }()},
+        {"txtNewEntry", ui::TextBox, hidden(at(120, 6000, 1200, 285))},
+        {"fraAll", ui::Frame, at(10260, 60, 1275, 6225)},
+        f::medTechFrame(at(60, 120, 1155, 1575, "fraAll")),
+        f::verifyButton(f::standardButtons, at(60, 240, 1035, 615, "fraMedTech")),
+        f::printButton(f::standardButtons, at(60, 900, 1035, 615, "fraMedTech")),
+        f::saveButton(f::standardButtons, at(120, 1800, 1035, 615, "fraAll")),
+        f::exitButton(1, f::standardButtons, at(120, 5490, 1035, 615, "fraAll")),
+    };
+    return d;
+}
+
+frmSpecificFormat::frmSpecificFormat(core::Session& session)
+    : SavingWindow(session, QStringLiteral("frmSpecificFormat"),
+                   {.caption = "Laboratory Result",
+                    .width = 11595,
+                    .height = 6345,
+                    .borderStyle = 0,
+                    .controlBox = false,
+                    .keyPreview = true},
+                   design()) {}
+
+suite::ExamEntry& frmSpecificFormat::grid(int index) {
+    return control<suite::ExamEntry>(QStringLiteral("ExamEntry(%1)").arg(index));
+}
+
+void frmSpecificFormat::Form_Load() {
+    loadFrame();
+    core::Load_Result_Header();
+    for (int i = 0; i < 2; ++i) {
+        suite::ExamEntry& g = grid(i);
+        g.setGridHeight(5000);
+        g.setConnection(session.connection());
+        QString request = session.RequestInfo.RequestNum;
+        int16_t mode = i == 0 ? session.HostSettings.EntryMode : int16_t(4);
+        g.LoadExams(request, mode);
+        g.FormatGrid();
+        g.setColWidth(0, 800);
+    }
+    Setup_Exam();
+}
+
+void frmSpecificFormat::Setup_Exam() {
+    if (session.RequestInfo.FormType == QLatin1String("4")) Setup_Specific_Rows();
+}
+
+QStringList frmSpecificFormat::specificItems(const QString& cell) {
+    QStringList items;
+    for (const QString& part : cell.split(QStringLiteral("\r\n")))
+        if (!part.trimmed().isEmpty()) items << part;
+    return items;
+}
+
+// Each grid's items, one per row from row 1 on; the rows of both grids together give LastRow.
+void frmSpecificFormat::Setup_Specific_Rows() {
+    int total = 0;
+    for (int i = 0; i < 2; ++i) {
+        suite::ExamEntry& g = grid(i);
+        const QStringList items = g.Rows() > 1 ? specificItems(g.TextMatrix(1, 0)) : QStringList();
+        g.setRows(int32_t(items.size()) + 1);
+        for (int k = 0; k < items.size(); ++k) {
+            g.setTextMatrix(k + 1, 0, items[k]);
+            g.setTextMatrix(k + 1, 1, QString());
+            g.setRowHeight(k + 1, kItemRowHeight);
+        }
+        g.setGridHeight(kGridHeight);
+        g.setColWidth(0, kItemWidth);
+        total += g.Rows() - 1;
+    }
+    LastRow = int16_t(total - 1);
+}
+
+// A saved header shows in the header fields and the remarks; a new result keeps the window's.
+void frmSpecificFormat::Fill_Results() {
+    if (!core::Load_Result_Header()) return;
+    const core::ResultHeader& h = session.ResultHeader;
+    setPickersFromHeader();
+    control<controls::TextBox>("txtAccNum").setText(h.AccessionNum);
+    control<controls::TextBox>("txtMethod").setText(h.Method);
+    control<controls::RichTextBoxControl>("txtRemarks").box()->setText(h.Remarks);
+}
+
+bool frmSpecificFormat::save() {
+    if (!Build_Save_Commands()) return false;
+    return core::Save(*this).run([this](core::Save& s) { Execute_Save_Commands(s); });
+}
+
+// One call per item row, grid 0 first: the request, the result, the header, the item, its
+// position, the examination, the grid number, the method and the release.
+bool frmSpecificFormat::Build_Save_Commands() {
+    RowStatements.clear();
+    if (LastRow < 0) {
+        ui::MsgBox(QStringLiteral("There is no item to save."), ui::vbInformation);
+        return false;
+    }
+    try {
+        core::ResultHeader& h = session.ResultHeader;
+        h.samplesubmitted = core::pickerPairValue(*this, "dtSubmitted", "dtSubmittedTime");
+        h.lratime = core::pickerPairValue(*this, "dtLRADate", "dtLRATime");
+        h.DateFinished = core::pickerPairValue(*this, "dtFinishedDate", "dtFinishedTime");
+        h.AccessionNum = control<controls::TextBox>("txtAccNum").Text();
+        h.Remarks = control<controls::RichTextBoxControl>("txtRemarks").box()->Text();
+        h.Method = control<controls::TextBox>("txtMethod").Text();
+        const QString submitted = core::saveDateTimeText(h.samplesubmitted);
+        const QString lra = core::saveDateTimeText(h.lratime);
+        const QString finished = core::saveDateTimeText(h.DateFinished);
+        int position = 0;
+        for (int g = 0; g < 2; ++g) {
+            suite::ExamEntry& e = grid(g);
+            for (int r = 1; r < e.Rows(); ++r) {
+                if (position > LastRow) vb::raise(vb::errSubscript);
+                const QString item = e.TextMatrix(r, 0);
+                const QString result = e.TextMatrix(r, 1);
+                QList<com::Variant> v = {session.RequestInfo.RequestNum, "", "", "", "", result};
+                for (int k = 7; k <= 13; ++k) v << QString();
+                v << h.Remarks << h.AccessionNum << submitted << lra << item << QString::number(position)
+                  << session.RequestInfo.Code << QString() << QString() << item << QString::number(g + 1)
+                  << h.Method << finished;
+                RowStatements.push_back({kProcedure, v});
+                ++position;
+            }
+        }
+    } catch (const vb::Error& e) {
+        RowStatements.clear();
+        ui::MsgBox(QStringLiteral("ERROR: ") + e.description(), ui::vbOKOnly);
+        return false;
+    } catch (const std::exception& e) {
+        RowStatements.clear();
+        ui::MsgBox(QStringLiteral("ERROR: ") + QString::fromUtf8(e.what()), ui::vbOKOnly);
+        return false;
+    }
+    return true;
+}
+
+// The verify-mode pass and the logbook once, the rows with the progress bar, then the
+// verification asked for.
+bool frmSpecificFormat::Execute_Save_Commands(core::Save& s) {
+    auto& bar = control<controls::ProgressBar>("pbarSave");
+    auto& progress = control<controls::Label>("lblProgress");
+    bar.setVisible(true);
+    progress.setVisible(true);
+    s.verifyModePass();
+    s.logbook();
+    bar.setValue(0);
+    for (const RowStatement& row : RowStatements) {
+        bar.setMin(0);
+        bar.setMax(float(LastRow + 1));
+        progress.setCaption(QStringLiteral("Saving Result ..."));
+        s.call(row.procedure, row.values);
+        bar.setValue(bar.Value() + 1);
+    }
+    s.verifyOnRequest();
+    return true;
+}
+
+void frmSpecificFormat::sendOwnStatements(core::Save& save) { Execute_Save_Commands(save); }
+
+void frmSpecificFormat::Print_Result() {
+    setMousePointer(ui::vbHourglass);
+    const QString request = session.RequestInfo.RequestNum;
+    const com::Array sub{request, QString::number(session.HostSettings.EntryMode)};
+    std::vector<core::ReportCall::Subreport> subreports;
+    for (const char* name : {"ShortForm.rpt", "NormalValueFormat.rpt", "ConversionFactor.rpt",
+                             "SpecificColumn1.rpt", "SpecificColumn2.rpt", "NormalValueRangeFormat.rpt"})
+        subreports.push_back({QString::fromLatin1(name), sub});
+    try {
+        core::runReport({.templateName = "\\LabPrint_PreFormattedExams.RPT",
+                         .parameters = {session.HospitalInfo.HospAddress, request},
+                         .subreports = subreports,
+                         .caption = QStringLiteral("Department of Laboratory Medicine")});
+    } catch (...) {
+        setMousePointer(ui::vbDefault);
+        throw;
+    }
+    setMousePointer(ui::vbDefault);
+}
+
+void frmSpecificFormat::txtRemarks_GotFocus() { control("txtRemarks").setHeight(kRemarksFocused); }
+void frmSpecificFormat::txtRemarks_LostFocus() { control("txtRemarks").setHeight(kRemarksHeight); }
+
+}  // namespace cutoff_panels

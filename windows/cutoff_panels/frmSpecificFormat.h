@@ -1,0 +1,68 @@
+#pragma once
+// The result window of a specific-format examination: its items, one per row, on two exam-entry
+// grids, each on its own tab ("Result Column 1" and "Result Column 2"); the result typed against
+// each item is saved as one row statement, counted over both grids, in one transaction with the
+// logbook row and the verification. Save, Verify and Print save, sign off and (Print) print the
+// pre-formatted report.
+//
+// Where it differs from the window it replaces, deliberately:
+//   - a blank line among the items is skipped without removing a row, so no item is lost past
+//     the grid's last row;
+//   - a grid without any item row refuses to save and says so;
+//   - a saved header fills the header fields and the remarks, so a second save keeps what the
+//     first one wrote instead of the design-time values.
+#include <QList>
+#include <QString>
+#include <vector>
+
+#include "core/SavingWindow.h"
+#include "platform/com/Variant.h"
+
+namespace suite {
+class ExamEntry;
+}
+
+namespace cutoff_panels {
+
+class frmSpecificFormat : public core::SavingWindow {
+    Q_OBJECT
+public:
+    explicit frmSpecificFormat(core::Session& session);
+
+    void Form_Load() override;
+    void Fill_Results() override;
+    void Setup_Exam();
+
+    bool save() override;
+    bool Build_Save_Commands();
+    bool Execute_Save_Commands(core::Save& save);
+    void sendOwnStatements(core::Save& save) override;
+    void Print_Result() override;
+
+    void txtRemarks_GotFocus();
+    void txtRemarks_LostFocus();
+
+    // The number of item rows of both grids together, minus 1.
+    int16_t LastRow = -1;
+
+    // One prepared row call: the procedure and its values, in order.
+    struct RowStatement {
+        QString procedure;
+        QList<com::Variant> values;
+    };
+    const std::vector<RowStatement>& rowStatements() const { return RowStatements; }
+
+    // The items of a grid's first item cell: one per line ended by a carriage return and line
+    // feed (the last one may end without it), blank lines left out.
+    static QStringList specificItems(const QString& cell);
+
+    static ui::Design design();
+
+private:
+    suite::ExamEntry& grid(int index);
+    void Setup_Specific_Rows();
+
+    std::vector<RowStatement> RowStatements;
+};
+
+}  // namespace cutoff_panels
