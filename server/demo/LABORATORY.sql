@@ -637,3 +637,21 @@ insert into tbLabResultCutOff (RequestNum, ItemID, RowNum, FormType, ExamName, P
 select RequestNum, 'HIV', 1, 'P', 'HIV 1/2 Antibody Screening', 'NON-REACTIVE', 'NON-REACTIVE', '1.00 S/CO',
        'PC-2024-118', 'Immunochromatography', '2024-05-06 13:35:00'
   from tbLabRequest where ExamCode = 'HIV';
+
+-- A second CSF chemistry request of the first one's patient, already saved: its logbook row, its
+-- header and its three items in the first result column.
+insert into tbLabRequest (RequestNum, HospNum, IdNum, ExamCode, RefNum, RequestDate, PatientType, PhysicianID, PathologistID)
+select 'R-0960', HospNum, IdNum, 'CSFCHEM', RefNum, '2024-05-08 08:00:00', PatientType, 'D001', 'P001'
+  from tbLabRequest where ExamCode = 'CSFCHEM' and RequestNum <> 'R-0960' order by RequestNum limit 1;
+insert into tbLabLogbook (RequestNum, HospNum, IdNum, LabExamId, RefNum, SectionID, FormType, ValueType, EmployeeCode,
+                          SampleSubmitted, LRADate, AccessionNum)
+select RequestNum, HospNum, IdNum, ExamCode, RefNum, 'CHE', '4', '1', 'MT-0101', '2024-05-08 08:20:00',
+       '2024-05-08 08:25:00', 'CSF-24-0031'
+  from tbLabRequest where RequestNum = 'R-0960';
+insert into tbLabResultHeader (RequestNum, lratime, samplesubmitted, ResultDate, DateFinished, Remarks, AccessionNum, Method)
+values ('R-0960', '2024-05-08 08:25:00', '2024-05-08 08:20:00', '2024-05-08 09:40:00', '2024-05-08 09:45:00',
+        'Clear and colourless', 'CSF-24-0031', 'Photometric');
+insert into tbLabResultSpecific (RequestNum, ExamCode, Position, GridNum, ItemText, Result, ResultDate)
+values ('R-0960', 'CSFCHEM', 0, 1, 'CSF Glucose (mmol/L)', '3.4', '2024-05-08 09:40:00'),
+       ('R-0960', 'CSFCHEM', 1, 1, 'CSF Total Protein (g/L)', '0.32', '2024-05-08 09:40:00'),
+       ('R-0960', 'CSFCHEM', 2, 1, 'CSF Chloride (mmol/L)', '122', '2024-05-08 09:40:00');
