@@ -48,14 +48,14 @@ ui::Design frmSpecificFormat::design() {
                      ui::coloured(at(left, top, 1500, 285, band), blue, white));
     };
     ui::Design d = {
-        {"fraAdditional", ui::Frame, at(60, 0, 10095, 1305)},
+        {"fraAdditional", ui::Frame, at(60, 0, 9465, 1305)},
         bandLabel(0, "Method", 120, 180),
         f::method(at(1680, 150, 3000, 345, band)),
         bandLabel(1, "Remarks", 120, 570),
-        label("lblProgress", -1, "Saving Progress", hidden(at(120, 925, 4605, 165, band))),
+        label("lblProgress", -1, "Saving Progress", hidden(at(120, 900, 4605, 195, band))),
         {"pbarSave", ui::ProgressBar, hidden(at(120, 1095, 2565, 195, band))},
         bandLabel(2, "Sample Number", 4800, 180),
-        f::sampleNumber(at(6360, 150, 3345, 315, band)),
+        f::sampleNumber(at(6360, 150, 3000, 315, band)),
         bandLabel(3, "Date Received", 4800, 570),
         f::datePicker(DatePair::Submitted, at(6360, 540, 1500, 315, band)),
         f::timePicker(DatePair::Submitted, at(7920, 540, 1500, 315, band)),
@@ -63,7 +63,7 @@ ui::Design frmSpecificFormat::design() {
         f::datePicker(DatePair::Finished, at(6360, 930, 1500, 315, band)),
         f::timePicker(DatePair::Finished, at(7920, 930, 1500, 315, band)),
         // Read by nothing, and never seen.
-        label("lblLabels", 5, "LRA Logbook Time", hidden(at(4800, 960, 1500, 285, band))),
+        label("lblLabels", 5, "LRA Logbook Time", hidden(at(4800, 870, 1500, 400, band))),
         f::datePicker(DatePair::LRA, hidden(at(6360, 930, 1500, 315, band))),
         f::timePicker(DatePair::LRA, hidden(at(7920, 930, 1500, 315, band))),
         {"chkFinal", ui::CheckBox, hidden(captioned("Final Result", at(4800, 1320, 1500, 255, band)))},
@@ -83,7 +83,7 @@ ui::Design frmSpecificFormat::design() {
          }(),
          {.GotFocus = &W::txtRemarks_GotFocus, .LostFocus = &W::txtRemarks_LostFocus}},
         {"SSTab1", ui::SSTab, [] {
-             ui::Props p = at(90, 1260, 10095, 5055);
+             ui::Props p = at(90, 1260, 9435, 5055);
              p.items = {"Result Column &1", "Result Column &2"};
              p.value = 1;
              p.tabHeight = 520;
@@ -92,22 +92,22 @@ ui::Design frmSpecificFormat::design() {
              return p;
          }()},
         {"ExamEntry", 1, ui::ExamEntry, [] {
-             ui::Props p = at(150, 800, 9855, 4000, "SSTab1");
+             ui::Props p = at(120, 280, 9195, 4000, "SSTab1");
              p.fontBold = true;
              return p;
          }()},
         {"ExamEntry", 0, ui::ExamEntry, [] {
-             ui::Props p = at(150, 800, 9855, 4000, "SSTab1(1)");
+             ui::Props p = at(120, 280, 9195, 4000, "SSTab1(1)");
              p.fontBold = true;
              return p;
          }()},
         {"txtNewEntry", ui::TextBox, hidden(at(120, 6000, 1200, 285))},
-        {"fraAll", ui::Frame, at(10260, 60, 1275, 6225)},
-        f::medTechFrame(at(60, 120, 1155, 1575, "fraAll")),
-        f::verifyButton(f::standardButtons, at(60, 240, 1035, 615, "fraMedTech")),
-        f::printButton(f::standardButtons, at(60, 900, 1035, 615, "fraMedTech")),
-        f::saveButton(f::standardButtons, at(120, 1800, 1035, 615, "fraAll")),
-        f::exitButton(1, f::standardButtons, at(120, 5490, 1035, 615, "fraAll")),
+        {"fraAll", ui::Frame, at(9600, 60, 1935, 6225)},
+        f::medTechFrame(at(60, 120, 1815, 1575, "fraAll")),
+        f::verifyButton(f::standardButtons, at(30, 240, 1755, 615, "fraMedTech")),
+        f::printButton(f::standardButtons, at(30, 900, 1755, 615, "fraMedTech")),
+        f::saveButton(f::standardButtons, at(90, 1800, 1755, 615, "fraAll")),
+        f::exitButton(1, f::standardButtons, at(90, 5490, 1755, 615, "fraAll")),
     };
     return d;
 }
@@ -131,7 +131,6 @@ void frmSpecificFormat::Form_Load() {
     core::Load_Result_Header();
     for (int i = 0; i < 2; ++i) {
         suite::ExamEntry& g = grid(i);
-        g.setGridHeight(5000);
         g.setConnection(session.connection());
         QString request = session.RequestInfo.RequestNum;
         int16_t mode = i == 0 ? session.HostSettings.EntryMode : int16_t(4);
@@ -188,7 +187,9 @@ bool frmSpecificFormat::save() {
 }
 
 // One call per item row, grid 0 first: the request, the result, the header, the item, its
-// position, the examination, the grid number, the method and the release.
+// position, the examination, the grid number, the method and the release. The 23rd value is the
+// procedure's short-form release date-time, so the item text (already the 18th) is not repeated
+// there: it goes as Null.
 bool frmSpecificFormat::Build_Save_Commands() {
     RowStatements.clear();
     if (LastRow < 0) {
@@ -216,8 +217,8 @@ bool frmSpecificFormat::Build_Save_Commands() {
                 QList<com::Variant> v = {session.RequestInfo.RequestNum, "", "", "", "", result};
                 for (int k = 7; k <= 13; ++k) v << QString();
                 v << h.Remarks << h.AccessionNum << submitted << lra << item << QString::number(position)
-                  << session.RequestInfo.Code << QString() << QString() << item << QString::number(g + 1)
-                  << h.Method << finished;
+                  << session.RequestInfo.Code << QString() << QString() << com::Variant(com::Null)
+                  << QString::number(g + 1) << h.Method << finished;
                 RowStatements.push_back({kProcedure, v});
                 ++position;
             }

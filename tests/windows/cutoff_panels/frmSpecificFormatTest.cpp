@@ -32,11 +32,12 @@ protected:
         for (int r = 1; r < grid(w, i).Rows(); ++r) out << grid(w, i).TextMatrix(r, 0);
         return out;
     }
-    // The header and the results of grid 0, as typed.
+    // The header and the results of grid 0, as typed (the sample number last: leaving it moves
+    // the focus on to the received date).
     static void enterResults(frmSpecificFormat& w, User& u) {
-        u.type(w.control("txtAccNum"), "CSF-77");
         u.type(w.control("txtMethod"), "Enzymatic");
         u.type(w.control("txtRemarks"), "Clear sample");
+        u.type(w.control("txtAccNum"), "CSF-77");
         w.control<controls::SSTab>("SSTab1").setTab(1);
         const QStringList results = {"3.1", "0.35", "<100"};
         for (int r = 0; r < 3; ++r) enter(grid(w, 0), r + 1, 1, results[r]);
@@ -50,10 +51,10 @@ protected:
 TEST_F(SpecificFormat, ItemsSavedVerifiedPrintedAndReopened) {
     const QString req = request();
     ASSERT_FALSE(req.isEmpty());
-    signOffAndPrint();
+    lab.user.onShown("frmMedTech", [](ui::Form& d, User& u) { u.press(d.control("cmdFinish")); });
     QString caption;
     lab.user.onShown<core::frmReportViewer>([&](auto& v, User& u) {
-        caption = v.windowTitle();
+        caption = v.Caption();
         u.press(v.control("cmdverifyPrint"));
     });
     open(req, [](frmSpecificFormat& w, User& u) {
@@ -67,9 +68,11 @@ TEST_F(SpecificFormat, ItemsSavedVerifiedPrintedAndReopened) {
     });
     QStringList steps = saveSteps();
     ASSERT_GE(steps.size(), 3);
-    EXPECT_EQ(steps.mid(0, 3), QStringList({"begin", "check", "Lab_PellocDLL_SaveToLogbook"}));
+    EXPECT_EQ(steps.mid(0, 3),
+              QStringList({"BeginTrans", "check", "Laboratory..Lab_PellocDLL_SaveToLogbook"}));
     EXPECT_EQ(steps.count(kSave), 6);
-    EXPECT_EQ(steps.mid(steps.size() - 3), QStringList({"check", "LAB_Save_VerifyResults", "commit"}));
+    EXPECT_EQ(steps.mid(steps.size() - 3),
+              QStringList({"check", "laboratory..LAB_Save_VerifyResults", "CommitTrans"}));
     const QList<QStringList> rows = valuesOf(kSave);
     ASSERT_EQ(rows.size(), 6);
     for (int p = 0; p < 6; ++p) {
@@ -83,10 +86,9 @@ TEST_F(SpecificFormat, ItemsSavedVerifiedPrintedAndReopened) {
         EXPECT_EQ(v[17], kItems[p % 3]);
         EXPECT_EQ(v[18], QString::number(p));
         EXPECT_EQ(v[19], "CSFCHEM");
-        EXPECT_EQ(v[22], kItems[p % 3]);
         EXPECT_EQ(v[23], p < 3 ? "1" : "2");
         EXPECT_EQ(v[24], "Enzymatic");
-        for (int k : {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 20, 21}) EXPECT_EQ(v[k], "") << k;
+        for (int k : {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 20, 21, 22}) EXPECT_EQ(v[k], "") << k;
     }
     EXPECT_EQ(lab.query("select count(*) from tbLabResultSpecific where RequestNum = ?", {req}), "6");
     EXPECT_EQ(lab.query("select Verified from tbLabLogbook where RequestNum = ?", {req}), "True");
@@ -104,23 +106,26 @@ TEST_F(SpecificFormat, ItemsSavedVerifiedPrintedAndReopened) {
     });
 }
 
-// Save and Verify print nothing; Save leaves the request unverified, Verify verifies it.
+// Save leaves the request unverified, Verify verifies it; the simple controller prints after
+// either.
 TEST_F(SpecificFormat, SaveAndVerify) {
-    for (const auto& [button, verified] : {std::pair{"cmdSave", "False"}, std::pair{"cmdVerify", "True"}}) {
+    for (const auto& [button, verified] : {std::pair{"cmdSave", false}, std::pair{"cmdVerify", true}}) {
         SCOPED_TRACE(button);
         lab.exec("delete from tbLabLogbook where RequestNum = ?", {request()});
-        lab.user.onShown("frmMedTech", [](ui::Form& d, User& u) { u.press(d.control("cmdFinish")); });
+        QDir(lab.dir.filePath("spool")).removeRecursively();
+        signOffAndPrint();
         open(request(), [button](frmSpecificFormat& w, User& u) {
             enterResults(w, u);
             u.press(w.control(button));
         });
-        EXPECT_EQ(lab.query("select Verified from tbLabLogbook where RequestNum = ?", {request()}), verified);
-        EXPECT_EQ(printed(), "<0 print-outs>");
+        EXPECT_EQ(lab.query("select Verified from tbLabLogbook where RequestNum = ?", {request()}) == "True",
+                  verified);
+        EXPECT_THAT(printed().toStdString(), HasSubstr("0.35"));
     }
 }
 
 // A row statement that fails rolls back the logbook row, the header and the rows written before
-// it, and says so.
+// it, says so, and keeps the window open with the entries.
 TEST_F(SpecificFormat, FailingRowRollsBackEverything) {
     const QString req = request();
     lab.exec(
@@ -130,6 +135,8 @@ TEST_F(SpecificFormat, FailingRowRollsBackEverything) {
     open(req, [](frmSpecificFormat& w, User& u) {
         enterResults(w, u);
         u.press(w.control("cmdSave"));
+        EXPECT_EQ(grid(w, 0).TextMatrix(2, 1), "0.35");
+        u.press(w.control("cmdExam(1)"));
     });
     ASSERT_FALSE(lab.user.messages().empty());
     EXPECT_THAT(lab.user.messages().back().text.toStdString(), HasSubstr("Data was not saved! Error: ["));
