@@ -293,7 +293,7 @@ insert into tbLabExam (Code, ExamName, SectionID, FormType, ValueType, Method, S
 insert into tbLabRequest (RequestNum, HospNum, IdNum, ExamCode, RefNum, RequestDate, PatientType, PhysicianID, PathologistID)
 select printf('R-%04d', 500 + e.n), printf('%06d', 101 + (e.n - 1) % 5), printf('O-24-%04d', 1500 + e.n), e.Code,
        printf('CS-%05d', 24500 + (e.n - 1) / 3), datetime('2024-05-08 08:00:00', printf('+%d minutes', 11 * e.n)),
-       'O', 'D001', 'P002'
+       'O', 'D001', 'P001'
   from (select column1 as n, column2 as Code
           from (values (1, 'APTT'), (2, '84'), (3, '516'), (4, '207'), (5, 'TYPHI'), (6, 'ABG'), (7, 'XM'),
                        (8, 'ABORH'), (9, '3'), (10, 'APAS'), (11, '84'))) e;
