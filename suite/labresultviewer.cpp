@@ -44,14 +44,7 @@ std::vector<com::Member> members() {
     return all;
 }
 
-ui::Props at(int left, int top, int width, int height) {
-    ui::Props p;
-    p.left = left;
-    p.top = top;
-    p.width = width;
-    p.height = height;
-    return p;
-}
+using ui::at;
 
 const ui::Design& design() {
     static const ui::Design d = [] {

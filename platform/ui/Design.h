@@ -174,6 +174,34 @@ struct Entry {
 
 using Design = std::vector<Entry>;
 
+// Short forms for design tables: a place (twips, in a container), and a design changed in one way.
+inline Props at(int left, int top, int width, int height, QString container = {}) {
+    Props p;
+    p.left = left;
+    p.top = top;
+    p.width = width;
+    p.height = height;
+    p.container = std::move(container);
+    return p;
+}
+inline Props hidden(Props p) {
+    p.visible = false;
+    return p;
+}
+inline Entry hidden(Entry e) {
+    e.props.visible = false;
+    return e;
+}
+inline Props captioned(QString caption, Props p) {
+    p.caption = std::move(caption);
+    return p;
+}
+inline Props coloured(Props p, std::optional<Color> back, std::optional<Color> fore = {}) {
+    p.backColor = back;
+    p.foreColor = fore;
+    return p;
+}
+
 // The design values of the window itself.
 struct FormProps {
     QString caption{};

@@ -42,28 +42,11 @@ const reagents::PanelConfig reagentPanel{
     .posting = reagents::Posting::PerRow,
 };
 
-ui::Props at(int left, int top, int width, int height, QString container = {}) {
-    ui::Props p;
-    p.left = left;
-    p.top = top;
-    p.width = width;
-    p.height = height;
-    p.container = std::move(container);
-    return p;
-}
-ui::Props hidden(ui::Props p) {
-    p.visible = false;
-    return p;
-}
-ui::Props captioned(QString caption, ui::Props p) {
-    p.caption = std::move(caption);
-    return p;
-}
-ui::Props coloured(ui::Props p, std::optional<ui::Color> back, std::optional<ui::Color> fore = {}) {
-    p.backColor = back;
-    p.foreColor = fore;
-    return p;
-}
+using ui::at;
+using ui::captioned;
+using ui::coloured;
+using ui::hidden;
+
 ui::Props borderless(ui::Props p) {
     p.borderStyle = 0;
     return p;

@@ -79,32 +79,10 @@ constexpr GridColumn gridColumns[16] = {
     {"Unit", 1190},     {"Min Value", 0}, {"Max Value", 0}, {"Factor", -1},   {"FType", -1},
     {"ReagentCode", -1}};
 
-ui::Props at(int left, int top, int width, int height, QString container = {}) {
-    ui::Props p;
-    p.left = left;
-    p.top = top;
-    p.width = width;
-    p.height = height;
-    p.container = std::move(container);
-    return p;
-}
-ui::Props hidden(ui::Props p) {
-    p.visible = false;
-    return p;
-}
-ui::Entry hidden(ui::Entry e) {
-    e.props.visible = false;
-    return e;
-}
-ui::Props captioned(QString caption, ui::Props p) {
-    p.caption = std::move(caption);
-    return p;
-}
-ui::Props coloured(ui::Props p, std::optional<ui::Color> back, std::optional<ui::Color> fore = {}) {
-    p.backColor = back;
-    p.foreColor = fore;
-    return p;
-}
+using ui::at;
+using ui::captioned;
+using ui::coloured;
+using ui::hidden;
 
 void doEvents() { QCoreApplication::processEvents(); }
 

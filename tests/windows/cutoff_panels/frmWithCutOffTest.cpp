@@ -517,3 +517,23 @@ TEST_F(CutOffWindow, SavedHivScreeningKeepsItsHeaderAndPrintsItsTemplate) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ctrl+I opens the result-inquiry viewer for the codes the quick-result table does not list,
+// and does nothing for those it lists.
+TEST_F(CutOffWindow, CtrlIOpensTheResultViewerOnlyForUnlistedCodes) {
+    lab.user.onShown("frmResultInquiry", [](ui::Form& v, User& u) { u.key(v, Qt::Key_Escape); });
+    open(requestOf("RPR"), [](frmWithCutOff& w, User& u) {
+        u.key(w.control("txtAccNum"), Qt::Key_I, Qt::ControlModifier);
+        u.press(w.control("cmdExam(1)"));
+    });
+    EXPECT_EQ(lab.user.windowsShown().count("frmResultInquiry"), 1);
+    open("R-0304", [](frmWithCutOff& w, User& u) {  // code 32
+        u.key(w.control("txtAccNum"), Qt::Key_I, Qt::ControlModifier);
+        u.press(w.control("cmdExam(1)"));
+    });
+    EXPECT_EQ(lab.user.windowsShown().count("frmResultInquiry"), 1);
+}
+
+}  // namespace
