@@ -6,6 +6,7 @@
 #include "windows/bloodbank/frmAPTT.h"
 #include "windows/bloodbank/frmCrossmatching.h"
 #include "windows/bloodbank/frmTyphidot.h"
+#include "windows/cutoff_panels/frmMyFormat.h"
 #include "windows/cutoff_panels/frmWithCutOff.h"
 #include "windows/numeric/frmANAPanel.h"
 #include "windows/numeric/frmNormalRange.h"
@@ -30,6 +31,7 @@ void registerWindows(WindowRegistry& registry) {
     registry.add("frmAPAS", make<bloodbank::frmAPAS>());
     registry.add("frmCrossmatching", make<bloodbank::frmCrossmatching>());
     registry.add("frmWithCutOff", make<cutoff_panels::frmWithCutOff>());
+    registry.add("frmMyFormat", make<cutoff_panels::frmMyFormat>());
 }
 
 }  // namespace core

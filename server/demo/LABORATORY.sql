@@ -637,3 +637,25 @@ insert into tbLabResultCutOff (RequestNum, ItemID, RowNum, FormType, ExamName, P
 select RequestNum, 'HIV', 1, 'P', 'HIV 1/2 Antibody Screening', 'NON-REACTIVE', 'NON-REACTIVE', '1.00 S/CO',
        'PC-2024-118', 'Immunochromatography', '2024-05-06 13:35:00'
   from tbLabRequest where ExamCode = 'HIV';
+
+-- Examinations whose result layout is built from stored markup (FormType "Z"): the blood smear
+-- on two tabs with normal values, a bone marrow report in long text, a long-text layout that also
+-- names a tab, and a semen screen whose first tab has three normal-value boxes.
+insert into tbLabExam (Code, ExamName, SectionID, FormType, ValueType, Method, Specimen, SpecimenID) values
+    ('BMA', 'Bone Marrow Aspirate', 'HEM', 'Z', '1', 'Wright-Giemsa', 'Bone marrow', 'BM'),
+    ('RETIC', 'Reticulocyte and Smear Review', 'HEM', 'Z', '2', 'New methylene blue', 'EDTA blood', 'EDT'),
+    ('OGTT', 'Oral Glucose Tolerance Test', 'CHE', 'Z', '1', 'Glucose oxidase', 'Serum', 'SER');
+insert into tbLabRequest (RequestNum, HospNum, IdNum, ExamCode, RefNum, RequestDate, PatientType, PhysicianID, PathologistID)
+values ('R-Z001', '000101', 'O-24-0301', 'BMA', 'CS-24301', '2024-05-07 08:00:00', 'O', 'D001', 'P001'),
+       ('R-Z002', '000102', 'I-24-0501', 'RETIC', 'CS-24302', '2024-05-07 08:10:00', 'I', 'D002', 'P001'),
+       ('R-Z003', '000103', 'O-24-0303', 'OGTT', 'CS-24303', '2024-05-07 08:20:00', 'O', 'D001', 'P001');
+insert into tbLab_BuildMyFormat (ResultCode, ResultFormat) values
+    ('PBS', '<TITLE>/Cell Line/Findings/Reference|<TABTITLE>/Red Cells/White Cells and Platelets|<FRAME-TEXT>|<TAB>|<TAB>|
+^|Size|<NL>|Colour|<NL>|Shape|<NL>|Inclusions|<NL>|<NC>|<NC>|<NC>|<NC>|
+^|WBC estimate|<NL>|Differential|<NL>|Platelet estimate|<NL>|'),
+    ('BMA', '<TITLE>/Section/Report|<FRAME-TEXTLONG>|
+^|Cellularity|<NL>|Erythropoiesis|<NL>|Myelopoiesis|<NL>|Megakaryocytes|<NL>|Impression|<NL>|'),
+    ('RETIC', '<TABTITLE>/Review|<FRAME-TEXTLONG>|<TAB>|
+^|Reticulocyte count|<NL>|Smear review|<NL>|'),
+    ('OGTT', '<TITLE>/Sample/Glucose (mmol/L)/Reference|<TABTITLE>/Curve|<FRAME-TEXT>|<TAB>|
+^|Fasting|<NL>|1 hour|<NL>|2 hours|<NL>|<NC>|<NC>|<NC>|');

@@ -564,3 +564,10 @@ select r.RequestNum, m.RequestNum
   join tbLabExam me on me.Code = m.ExamCode and me.FormType = e.FormType and me.ValueType = e.ValueType
  where e.FormType <> 'P'
    and r.RefNum <> '';
+
+-- The layout markup of an examination whose result has no fixed window (FormType "Z"), by
+-- examination code. The component only reads it.
+create table tbLab_BuildMyFormat (
+    ResultCode   text collate SQLSERVER not null primary key,
+    ResultFormat text
+);
