@@ -8,6 +8,7 @@
 #include "windows/bloodbank/frmTyphidot.h"
 #include "windows/cutoff_panels/frmMyFormat.h"
 #include "windows/cutoff_panels/frmWithCutOff.h"
+#include "windows/microscopy/frmStone.h"
 #include "windows/numeric/frmANAPanel.h"
 #include "windows/numeric/frmNormalRange.h"
 #include "windows/numeric/frmWithNormalValues.h"
@@ -32,6 +33,7 @@ void registerWindows(WindowRegistry& registry) {
     registry.add("frmCrossmatching", make<bloodbank::frmCrossmatching>());
     registry.add("frmWithCutOff", make<cutoff_panels::frmWithCutOff>());
     registry.add("frmMyFormat", make<cutoff_panels::frmMyFormat>());
+    registry.add("frmStone", make<microscopy::frmStone>());
 }
 
 }  // namespace core

@@ -659,3 +659,18 @@ insert into tbLab_BuildMyFormat (ResultCode, ResultFormat) values
 ^|Reticulocyte count|<NL>|Smear review|<NL>|'),
     ('OGTT', '<TITLE>/Sample/Glucose (mmol/L)/Reference|<TABTITLE>/Curve|<FRAME-TEXT>|<TAB>|
 ^|Fasting|<NL>|1 hour|<NL>|2 hours|<NL>|<NC>|<NC>|<NC>|');
+
+-- Clinical microscopy (frmStone): R-0004, a kidney stone analysis already saved, reopens with its
+-- findings.
+insert into tbLabLogbook (RequestNum, HospNum, IdNum, LabExamId, RefNum, SectionID, FormType, ValueType, EmployeeCode,
+                          SampleSubmitted, LRADate, AccessionNum)
+select RequestNum, HospNum, IdNum, ExamCode, RefNum, 'CM', 'H', 'B', 'MT-0102', '2024-05-06 08:10:00',
+       '2024-05-06 08:20:00', 'CM-24-0004'
+  from tbLabRequest where RequestNum = 'R-0004';
+insert into tbLabResultHeader (RequestNum, lratime, samplesubmitted, ResultDate, DateFinished, AccessionNum, Method)
+values ('R-0004', '2024-05-06 08:20:00', '2024-05-06 08:10:00', '2024-05-06 11:05:00', '2024-05-06 11:00:00',
+        'CM-24-0004', 'Chemical');
+insert into tbLabResultHcodes (RequestNum, Result1, Result2, Result3, Result4, Result5, Result6, Result7, Result8,
+                               Result9, Result10, Result20)
+values ('R-0004', 'Brown, rough', 'Light brown powder', 'Positive', 'Positive', 'Negative', 'Trace', 'Negative',
+        'Negative', 'Negative', '6 x 4 mm', 'Calcium oxalate stone');
