@@ -83,7 +83,6 @@ std::vector<WindowProfile> makeProfiles() {
          .apostrophe = false,
          .sampleFocus = "dtSubmittedTime",
          .enterPickers = {},
-         .rightsAtLoad = false,  // its own MT_Rights
          .clock = C::ServerAtLoad,
          .minuteTimes = {"dtFinishedTime"},
          .releasesConnSet = true,

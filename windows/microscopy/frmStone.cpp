@@ -112,13 +112,13 @@ ui::Design design() {
                  ui::RichTextBox,
                  {.left = 5940, .top = 510, .width = 3540, .height = 3240, .container = "fraSub(0)"}});
 
-    d.push_back(f::medTechFrame({.left = 9780, .top = 60, .width = 1635, .height = 1500}));
+    d.push_back(f::medTechFrame({.left = 9750, .top = 60, .width = 1680, .height = 1500}));
     d.push_back(
         f::verifyButton(f::standardButtons,
-                        {.left = 75, .top = 240, .width = 1485, .height = 555, .container = "fraMedTech"}));
+                        {.left = 60, .top = 240, .width = 1560, .height = 555, .container = "fraMedTech"}));
     d.push_back(
         f::printButton(f::standardButtons,
-                       {.left = 75, .top = 840, .width = 1485, .height = 555, .container = "fraMedTech"}));
+                       {.left = 60, .top = 840, .width = 1560, .height = 555, .container = "fraMedTech"}));
     d.push_back(f::saveButton(f::flatButtons, {.left = 9840, .top = 1680, .width = 1515, .height = 615}));
     d.push_back(f::exitButton(1, f::flatButtons, {.left = 9840, .top = 4905, .width = 1515, .height = 615}));
     return d;
