@@ -9,6 +9,7 @@
 #include "windows/cutoff_panels/frmMyFormat.h"
 #include "windows/cutoff_panels/frmWithCutOff.h"
 #include "windows/microscopy/frmStone.h"
+#include "windows/microbiology/frmGramStain.h"
 #include "windows/numeric/frmANAPanel.h"
 #include "windows/numeric/frmNormalRange.h"
 #include "windows/numeric/frmWithNormalValues.h"
@@ -34,6 +35,7 @@ void registerWindows(WindowRegistry& registry) {
     registry.add("frmWithCutOff", make<cutoff_panels::frmWithCutOff>());
     registry.add("frmMyFormat", make<cutoff_panels::frmMyFormat>());
     registry.add("frmStone", make<microscopy::frmStone>());
+    registry.add("frmGramStain", make<microbiology::frmGramStain>());
 }
 
 }  // namespace core

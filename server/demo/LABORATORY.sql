@@ -674,3 +674,23 @@ insert into tbLabResultHcodes (RequestNum, Result1, Result2, Result3, Result4, R
                                Result9, Result10, Result20)
 values ('R-0004', 'Brown, rough', 'Light brown powder', 'Positive', 'Positive', 'Negative', 'Trace', 'Negative',
         'Negative', 'Negative', '6 x 4 mm', 'Calcium oxalate stone');
+
+-- Microbiology (frmGramStain, frmAfb, frmTB): a request for each of the Gram stain, the acid-fast
+-- smear and the TB culture (R-0601 onwards), the first of each already saved.
+insert into tbLabRequest (RequestNum, HospNum, IdNum, ExamCode, RefNum, RequestDate, PatientType, PhysicianID, PathologistID)
+select printf('R-%04d', 600 + e.n), printf('%06d', 101 + (e.n - 1) % 5), printf('O-24-%04d', 1600 + e.n), e.Code,
+       printf('CS-%05d', 24600 + e.n), datetime('2024-05-09 08:00:00', printf('+%d minutes', 13 * e.n)),
+       'O', 'D001', 'P002'
+  from (select column1 as n, column2 as Code
+          from (values (1, 'GRAM'), (2, 'GRAM'), (3, 'AFB'), (4, 'AFB'), (5, 'TBCULT'), (6, 'TBCULT'))) e;
+
+-- R-0601, a Gram stain of sputum, saved.
+insert into tbLabLogbook (RequestNum, HospNum, IdNum, LabExamId, RefNum, SectionID, FormType, ValueType, EmployeeCode,
+                          SampleSubmitted, LRADate, AccessionNum)
+select RequestNum, HospNum, IdNum, ExamCode, RefNum, 'MIC', 'H', 'K', 'MT-0102', '2024-05-09 08:20:00',
+       '2024-05-09 10:15:00', 'M-24-0601'
+  from tbLabRequest where RequestNum = 'R-0601';
+insert into tbLabResultGramStain (RequestNum, Specimen, Result, Pus1, Pus2, Epithelial1, Epithelial2, Organism, Seen,
+                                  AFB, Smear, KOH, Remarks, Result2, Result3, Result4)
+values ('R-0601', 'Sputum', 'GRAM POSITIVE COCCI IN CLUSTERS', '<10', '>25', 'RARE', 'FEW', '++', 'RARE', '', '',
+        'Good quality specimen', '', '', '', 'NO GRAM-NEGATIVE DIPLOCOCCI SEEN');
