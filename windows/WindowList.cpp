@@ -6,8 +6,11 @@
 #include "windows/bloodbank/frmAPTT.h"
 #include "windows/bloodbank/frmCrossmatching.h"
 #include "windows/bloodbank/frmTyphidot.h"
+#include "windows/cutoff_panels/frmMyFormat.h"
 #include "windows/cutoff_panels/frmSpecificFormat.h"
 #include "windows/cutoff_panels/frmWithCutOff.h"
+#include "windows/microbiology/frmGramStain.h"
+#include "windows/microscopy/frmStone.h"
 #include "windows/numeric/frmANAPanel.h"
 #include "windows/numeric/frmNormalRange.h"
 #include "windows/numeric/frmWithNormalValues.h"
@@ -32,6 +35,9 @@ void registerWindows(WindowRegistry& registry) {
     registry.add("frmCrossmatching", make<bloodbank::frmCrossmatching>());
     registry.add("frmWithCutOff", make<cutoff_panels::frmWithCutOff>());
     registry.add("frmSpecificFormat", make<cutoff_panels::frmSpecificFormat>());
+    registry.add("frmMyFormat", make<cutoff_panels::frmMyFormat>());
+    registry.add("frmStone", make<microscopy::frmStone>());
+    registry.add("frmGramStain", make<microbiology::frmGramStain>());
 }
 
 }  // namespace core

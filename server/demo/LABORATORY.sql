@@ -293,7 +293,7 @@ insert into tbLabExam (Code, ExamName, SectionID, FormType, ValueType, Method, S
 insert into tbLabRequest (RequestNum, HospNum, IdNum, ExamCode, RefNum, RequestDate, PatientType, PhysicianID, PathologistID)
 select printf('R-%04d', 500 + e.n), printf('%06d', 101 + (e.n - 1) % 5), printf('O-24-%04d', 1500 + e.n), e.Code,
        printf('CS-%05d', 24500 + (e.n - 1) / 3), datetime('2024-05-08 08:00:00', printf('+%d minutes', 11 * e.n)),
-       'O', 'D001', 'P002'
+       'O', 'D001', 'P001'
   from (select column1 as n, column2 as Code
           from (values (1, 'APTT'), (2, '84'), (3, '516'), (4, '207'), (5, 'TYPHI'), (6, 'ABG'), (7, 'XM'),
                        (8, 'ABORH'), (9, '3'), (10, 'APAS'), (11, '84'))) e;
@@ -655,3 +655,59 @@ insert into tbLabResultSpecific (RequestNum, ExamCode, Position, GridNum, ItemTe
 values ('R-0960', 'CSFCHEM', 0, 1, 'CSF Glucose (mmol/L)', '3.4', '2024-05-08 09:40:00'),
        ('R-0960', 'CSFCHEM', 1, 1, 'CSF Total Protein (g/L)', '0.32', '2024-05-08 09:40:00'),
        ('R-0960', 'CSFCHEM', 2, 1, 'CSF Chloride (mmol/L)', '122', '2024-05-08 09:40:00');
+-- Examinations whose result layout is built from stored markup (FormType "Z"): the blood smear
+-- on two tabs with normal values, a bone marrow report in long text, a long-text layout that also
+-- names a tab, and a semen screen whose first tab has three normal-value boxes.
+insert into tbLabExam (Code, ExamName, SectionID, FormType, ValueType, Method, Specimen, SpecimenID) values
+    ('BMA', 'Bone Marrow Aspirate', 'HEM', 'Z', '1', 'Wright-Giemsa', 'Bone marrow', 'BM'),
+    ('RETIC', 'Reticulocyte and Smear Review', 'HEM', 'Z', '2', 'New methylene blue', 'EDTA blood', 'EDT'),
+    ('OGTT', 'Oral Glucose Tolerance Test', 'CHE', 'Z', '1', 'Glucose oxidase', 'Serum', 'SER');
+insert into tbLabRequest (RequestNum, HospNum, IdNum, ExamCode, RefNum, RequestDate, PatientType, PhysicianID, PathologistID)
+values ('R-Z001', '000101', 'O-24-0301', 'BMA', 'CS-24301', '2024-05-07 08:00:00', 'O', 'D001', 'P001'),
+       ('R-Z002', '000102', 'I-24-0501', 'RETIC', 'CS-24302', '2024-05-07 08:10:00', 'I', 'D002', 'P001'),
+       ('R-Z003', '000103', 'O-24-0303', 'OGTT', 'CS-24303', '2024-05-07 08:20:00', 'O', 'D001', 'P001');
+insert into tbLab_BuildMyFormat (ResultCode, ResultFormat) values
+    ('PBS', '<TITLE>/Cell Line/Findings/Reference|<TABTITLE>/Red Cells/White Cells and Platelets|<FRAME-TEXT>|<TAB>|<TAB>|
+^|Size|<NL>|Colour|<NL>|Shape|<NL>|Inclusions|<NL>|<NC>|<NC>|<NC>|<NC>|
+^|WBC estimate|<NL>|Differential|<NL>|Platelet estimate|<NL>|'),
+    ('BMA', '<TITLE>/Section/Report|<FRAME-TEXTLONG>|
+^|Cellularity|<NL>|Erythropoiesis|<NL>|Myelopoiesis|<NL>|Megakaryocytes|<NL>|Impression|<NL>|'),
+    ('RETIC', '<TABTITLE>/Review|<FRAME-TEXTLONG>|<TAB>|
+^|Reticulocyte count|<NL>|Smear review|<NL>|'),
+    ('OGTT', '<TITLE>/Sample/Glucose (mmol/L)/Reference|<TABTITLE>/Curve|<FRAME-TEXT>|<TAB>|
+^|Fasting|<NL>|1 hour|<NL>|2 hours|<NL>|<NC>|<NC>|<NC>|');
+
+-- Clinical microscopy (frmStone): R-0004, a kidney stone analysis already saved, reopens with its
+-- findings.
+insert into tbLabLogbook (RequestNum, HospNum, IdNum, LabExamId, RefNum, SectionID, FormType, ValueType, EmployeeCode,
+                          SampleSubmitted, LRADate, AccessionNum)
+select RequestNum, HospNum, IdNum, ExamCode, RefNum, 'CM', 'H', 'B', 'MT-0102', '2024-05-06 08:10:00',
+       '2024-05-06 08:20:00', 'CM-24-0004'
+  from tbLabRequest where RequestNum = 'R-0004';
+insert into tbLabResultHeader (RequestNum, lratime, samplesubmitted, ResultDate, DateFinished, AccessionNum, Method)
+values ('R-0004', '2024-05-06 08:20:00', '2024-05-06 08:10:00', '2024-05-06 11:05:00', '2024-05-06 11:00:00',
+        'CM-24-0004', 'Chemical');
+insert into tbLabResultHcodes (RequestNum, Result1, Result2, Result3, Result4, Result5, Result6, Result7, Result8,
+                               Result9, Result10, Result20)
+values ('R-0004', 'Brown, rough', 'Light brown powder', 'Positive', 'Positive', 'Negative', 'Trace', 'Negative',
+        'Negative', 'Negative', '6 x 4 mm', 'Calcium oxalate stone');
+
+-- Microbiology (frmGramStain, frmAfb, frmTB): a request for each of the Gram stain, the acid-fast
+-- smear and the TB culture (R-0601 onwards), the first of each already saved.
+insert into tbLabRequest (RequestNum, HospNum, IdNum, ExamCode, RefNum, RequestDate, PatientType, PhysicianID, PathologistID)
+select printf('R-%04d', 600 + e.n), printf('%06d', 101 + (e.n - 1) % 5), printf('O-24-%04d', 1600 + e.n), e.Code,
+       printf('CS-%05d', 24600 + e.n), datetime('2024-05-09 08:00:00', printf('+%d minutes', 13 * e.n)),
+       'O', 'D001', 'P002'
+  from (select column1 as n, column2 as Code
+          from (values (1, 'GRAM'), (2, 'GRAM'), (3, 'AFB'), (4, 'AFB'), (5, 'TBCULT'), (6, 'TBCULT'))) e;
+
+-- R-0601, a Gram stain of sputum, saved.
+insert into tbLabLogbook (RequestNum, HospNum, IdNum, LabExamId, RefNum, SectionID, FormType, ValueType, EmployeeCode,
+                          SampleSubmitted, LRADate, AccessionNum)
+select RequestNum, HospNum, IdNum, ExamCode, RefNum, 'MIC', 'H', 'K', 'MT-0102', '2024-05-09 08:20:00',
+       '2024-05-09 10:15:00', 'M-24-0601'
+  from tbLabRequest where RequestNum = 'R-0601';
+insert into tbLabResultGramStain (RequestNum, Specimen, Result, Pus1, Pus2, Epithelial1, Epithelial2, Organism, Seen,
+                                  AFB, Smear, KOH, Remarks, Result2, Result3, Result4)
+values ('R-0601', 'Sputum', 'GRAM POSITIVE COCCI IN CLUSTERS', '<10', '>25', 'RARE', 'FEW', '++', 'RARE', '', '',
+        'Good quality specimen', '', '', '', 'NO GRAM-NEGATIVE DIPLOCOCCI SEEN');

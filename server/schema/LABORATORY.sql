@@ -577,3 +577,52 @@ select r.RequestNum, m.RequestNum
   join tbLabExam me on me.Code = m.ExamCode and me.FormType = e.FormType and me.ValueType = e.ValueType
  where e.FormType <> 'P'
    and r.RefNum <> '';
+
+-- The layout markup of an examination whose result has no fixed window (FormType "Z"), by
+-- examination code. The component only reads it.
+create table tbLab_BuildMyFormat (
+    ResultCode   text collate SQLSERVER not null primary key,
+    ResultFormat text
+);
+
+-- A request's Gram stain: the fifteen finding texts of frmGramStain, one row per request. The
+-- column names are the stored procedures'; the window keeps each box's text in its own column.
+create table tbLabResultGramStain (
+    RequestNum  text collate SQLSERVER not null primary key,
+    Specimen    text collate SQLSERVER,
+    Result      text collate SQLSERVER,
+    Pus1        text collate SQLSERVER,
+    Pus2        text collate SQLSERVER,
+    Epithelial1 text collate SQLSERVER,
+    Epithelial2 text collate SQLSERVER,
+    Organism    text collate SQLSERVER,
+    Seen        text collate SQLSERVER,
+    AFB         text collate SQLSERVER,
+    Smear       text collate SQLSERVER,
+    KOH         text collate SQLSERVER,
+    Remarks     text collate SQLSERVER,
+    Result2     text collate SQLSERVER,
+    Result3     text collate SQLSERVER,
+    Result4     text collate SQLSERVER
+) without rowid;
+
+-- A request's TB work-up (frmTB): the preliminary report, the smear grade, the culture codes (the
+-- indices of the checked boxes as digits), days and hours, the identification code, the five drugs
+-- ("0" resistant, "1" sensitive) and the other findings.
+create table tbLabResultTB (
+    RequestNum     text collate SQLSERVER not null primary key,
+    Specimen       text collate SQLSERVER,
+    AFBSmear       text collate SQLSERVER,
+    Conventional   text collate SQLSERVER,
+    MGIT           text collate SQLSERVER,
+    Days           text collate SQLSERVER,
+    Hours          text collate SQLSERVER,
+    Identification text collate SQLSERVER,
+    Streptomycin   text collate SQLSERVER,
+    Isoniazid      text collate SQLSERVER,
+    Rifampicin     text collate SQLSERVER,
+    Etambutol      text collate SQLSERVER,
+    Pyrazinamide   text collate SQLSERVER,
+    Others         text collate SQLSERVER,
+    PreReport      text collate SQLSERVER
+) without rowid;

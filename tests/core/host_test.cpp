@@ -193,12 +193,12 @@ TEST(ShowPelloc, TyphidotReusesItsSharedInstanceWhileOtherWindowsAreNew) {
 }
 
 TEST(ShowPelloc, AWindowNotBuiltYetRaisesAnErrorNamingIt) {
-    LabFixture lab;  // the build's window list has no frmStone
-    lab.seedRequest("S1").exam("H", "B");
+    LabFixture lab;  // the build's window list has no frmHistopath
+    lab.seedRequest("S1").exam("H", "H");
     QString description;
     EXPECT_EQ(errorOf([&] { lab.host->call("Show_Pelloc", QString("S1")); }, &description),
               vb::errCantCreate);
-    EXPECT_EQ(description, "The result window frmStone is not available in this build.");
+    EXPECT_EQ(description, "The result window frmHistopath is not available in this build.");
     EXPECT_TRUE(lab.user.messages().empty());
 }
 

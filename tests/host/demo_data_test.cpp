@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "core/DispatchTable.h"
+#include "core/ResultWindow.h"
 #include "core/Session.h"
 #include "host/HostHome.h"
 #include "host/Pelloc.h"
@@ -15,16 +17,6 @@
 #include "support/UserScript.h"
 
 namespace {
-
-// The window of this build that the format codes choose among subsystem 8's, or "".
-QString bloodBankWindow(const QString& formType, const QString& valueType) {
-    if (formType == "H" && QStringList({"0", "1", "A"}).contains(valueType)) return "frmAPTT";
-    if (formType == "H" && valueType == "T") return "frmTyphidot";
-    if (formType == "H" && valueType == "R") return "frmABG";
-    if (formType == "H" && valueType == "8") return "frmAPAS";
-    if (formType == "X" && (valueType == "1" || valueType == "2")) return "frmCrossmatching";
-    return {};
-}
 
 class DemoData : public ::testing::Test {
 protected:
@@ -46,76 +38,48 @@ protected:
     host::Pelloc pelloc;
 };
 
-// The fixed-field requests (R-0201 onwards) open with the layout index of their own kind; the
-// windows this build has open and are left with Exit; an examination the dispatch does not know
-// shows its message; every other request fails with the error naming the window not built.
+// Every request opens the window its format codes choose, when this build has it, and is left with
+// Exit (the fixed-field requests, R-0201 onwards, with the layout index of their own kind); an
+// examination the dispatch does not know shows its message; every other request fails with the
+// error naming the window not built.
 TEST_F(DemoData, EveryRequestOpensItsWindowOrSaysWhyNot) {
     const QRegularExpression notBuilt("^The result window frm\\w+ is not available in this build\\.$");
+    core::WindowRegistry built;
+    core::registerWindows(built);
     int opened = 0;
     for (const host::Request& r : host::loadRequests(server.folder())) {
         SCOPED_TRACE(r.requestNum.toStdString());
         const int number = r.requestNum.mid(2).toInt();
-        const int layout = number > 200 && number <= 212 ? number - 201 : 0;
-        const bool fixedField = r.formType == "H" && r.valueType == "X";
-        const bool anaPanel = r.formType == "H" && r.valueType == "Y";
-        const bool unformatted = r.formType == "X" && r.valueType != "1" && r.valueType != "2";
-        const QStringList numericCodes{"1", "7", "8", "B"};
-        const bool numeric =
-            numericCodes.contains(r.formType) || (r.formType == "P" && numericCodes.contains(r.valueType));
-        const QStringList cutOffCodes{"5", "D", "I", "V"};
-        const bool cutOff = QStringList{"5", "W", "I", "D"}.contains(r.formType) ||
-                            (r.formType == "P" && cutOffCodes.contains(r.valueType));
-        const bool specific = r.formType == "4";
+        const int layout = r.requestNum.startsWith("R-0") && number > 200 && number <= 212 ? number - 201 : 0;
+        const std::optional<core::DispatchRow> row = core::chooseWindow(r.formType, r.valueType);
+        const QString window = row ? row->window : QString();
+        const bool opens = row && built.has(window);
         User user;
-        if (specific) {
-            user.onShown("frmSpecificFormat", [&](ui::Form& w, User& u) {
-                u.press(w.control("cmdExam(1)"));
-                ++opened;
-            });
-        }
-        if (cutOff) {
-            user.onShown("frmWithCutOff", [&](ui::Form& w, User& u) {
-                u.press(w.control("cmdExam(1)"));
-                ++opened;
-            });
-        }
-        if (numeric) {
-            user.onShown("frmWithNormalValues", [&](ui::Form& w, User& u) {
-                u.press(w.control("cmdExam(1)"));
-                ++opened;
-            });
-        }
-        if (fixedField || anaPanel) {
-            user.onShown(fixedField ? "frmNormalRange" : "frmANAPanel", [&](ui::Form& w, User& u) {
-                if (fixedField) {
+        if (opens) {
+            user.onShown(window, [&](ui::Form& w, User& u) {
+                if (window == "frmNormalRange") {
                     EXPECT_TRUE(w.control(QString("fraSub(%1)").arg(layout)).Visible()) << layout;
                 }
-                u.press(w.control("cmdExam(1)"));
-                ++opened;
-            });
-        }
-        // The blood bank, coagulation, serology and blood-gas windows, by format codes.
-        const QString bloodBank = bloodBankWindow(r.formType, r.valueType);
-        if (!bloodBank.isEmpty()) {
-            user.onShown(bloodBank, [&](ui::Form& w, User& u) {
-                u.press(w.control(bloodBank == "frmCrossmatching" ? "cmdExam(0)" : "cmdExam(1)"));
+                for (const char* exit : {"cmdExam(1)", "cmdExam(0)"}) {
+                    if (w.hasControl(exit)) {
+                        u.press(w.control(exit));
+                        break;
+                    }
+                }
+                if (w.isVisible()) w.Unload();
                 ++opened;
             });
             if (r.examCode == "APTT") user.answer(ui::App::Title(), ui::vbOK);  // its two reagents
         }
-        if (unformatted) user.answer("Invalid Exam Format", ui::vbOK);
+        if (!row) user.answer("Invalid Exam Format", ui::vbOK);
         try {
             pelloc.show(r.requestNum, int16_t(layout), {"MT-0101", "Maria Dela Cruz"});
-            EXPECT_TRUE(fixedField || anaPanel || numeric || cutOff || specific || unformatted ||
-                        !bloodBank.isEmpty())
-                << "opened without a window";
+            EXPECT_TRUE(opens || !row) << "opened without a window";
         } catch (const vb::Error& e) {
-            EXPECT_FALSE(fixedField || anaPanel || numeric || cutOff || specific || unformatted ||
-                         !bloodBank.isEmpty())
-                << e.description().toStdString();
+            EXPECT_FALSE(opens || !row) << e.description().toStdString();
             EXPECT_TRUE(notBuilt.match(e.description()).hasMatch()) << e.description().toStdString();
         }
-        if (unformatted) {
+        if (!row) {
             ASSERT_EQ(user.messages().size(), 1u);
             EXPECT_EQ(user.messages()[0].text, "Exam not yet formatted.");
         }
@@ -123,8 +87,9 @@ TEST_F(DemoData, EveryRequestOpensItsWindowOrSaysWhyNot) {
     }
     // Twelve layouts, the first series' Coombs test and the two ANA panels, the numeric requests,
     // the coagulation timings, the typhoid dot tests, the blood gases, the antiphospholipid panels,
-    // the crossmatches and typings, and the serology requests of the cut-off window.
-    EXPECT_GE(opened, 48);
+    // the crossmatches and typings, the serology requests of the cut-off window and the layouts
+    // built from markup.
+    EXPECT_GE(opened, 52);
 }
 
 // Per examination reagent of the demo: once the reagent's use is on the stock card under the

@@ -45,6 +45,10 @@ ResultWindowTest::Shown ResultWindowTest::open(const QString& request, const QSt
         enter(w, u);
         if (!button.isEmpty()) u.press(w.control(button));
     });
+    if (button.isEmpty()) {  // the window closes itself: no sign-off, no report
+        lab.host->call("Show_Pelloc", request, intResult);
+        return shown;
+    }
     lab.user.onShown("frmMedTech", [&](ui::Form& d, User& u) {
         shown.signedOff = true;
         u.press(d.control("cmdFinish"));

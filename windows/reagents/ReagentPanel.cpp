@@ -49,6 +49,7 @@ ui::Design withPanel(ui::Design design, const ui::FormProps& props, const PanelC
                        .top = panel.label.top,
                        .width = panel.label.width,
                        .height = panel.label.height,
+                       .container = panel.container,
                        .visible = false,
                        .foreColor = panel.labelFore,
                        .backColor = panel.labelBack,
@@ -59,6 +60,7 @@ ui::Design withPanel(ui::Design design, const ui::FormProps& props, const PanelC
                        .top = panel.combo.top,
                        .width = panel.combo.width,
                        .height = panel.combo.height,
+                       .container = panel.container,
                        .visible = false,
                        .style = 0},
                       {.Click = &ReagentWindow::cboReagent_Click}});

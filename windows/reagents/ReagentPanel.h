@@ -54,6 +54,7 @@ struct PanelConfig {
     int labelIndex = 19;  // the member of lblLabels that is the reagent label
     Box label{};
     Box combo{};
+    QString container{};  // the frame or tab page holding the label and the combo; empty: the window
     bool frameHidden = false;
     Posting posting = Posting::BeforeCommit;
     const char* chargedColumn = "MachineDescription";  // the charged check's column shown in the combo
