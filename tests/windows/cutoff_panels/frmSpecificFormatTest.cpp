@@ -3,11 +3,14 @@
 // printed and reopened; the item split; a failing row statement taking everything back.
 #include <gmock/gmock.h>
 
+#include <QTextDocument>
+
 #include "CutOffFixture.h"
 #include "core/dialogs/frmReportViewer.h"
 #include "platform/controls/RichTextBox.h"
 #include "platform/controls/SSTab.h"
 #include "platform/controls/TextBox.h"
+#include "platform/report/Viewer.h"
 #include "suite/ExamEntry.h"
 #include "windows/cutoff_panels/frmSpecificFormat.h"
 
@@ -106,21 +109,24 @@ TEST_F(SpecificFormat, ItemsSavedVerifiedPrintedAndReopened) {
     });
 }
 
-// Save leaves the request unverified, Verify verifies it; the simple controller prints after
-// either.
+// Save sends no verification, Verify sends it; the simple controller shows the report after
+// either (closed here without the viewer's own verification).
 TEST_F(SpecificFormat, SaveAndVerify) {
     for (const auto& [button, verified] : {std::pair{"cmdSave", false}, std::pair{"cmdVerify", true}}) {
         SCOPED_TRACE(button);
         lab.exec("delete from tbLabLogbook where RequestNum = ?", {request()});
-        QDir(lab.dir.filePath("spool")).removeRecursively();
-        signOffAndPrint();
+        lab.user.onShown("frmMedTech", [](ui::Form& d, User& u) { u.press(d.control("cmdFinish")); });
+        QString report;
+        lab.user.onShown<core::frmReportViewer>([&](core::frmReportViewer& v, User& u) {
+            report = v.crViewer1().document()->toPlainText();
+            u.key(v, Qt::Key_Escape);
+        });
         open(request(), [button](frmSpecificFormat& w, User& u) {
             enterResults(w, u);
             u.press(w.control(button));
         });
-        EXPECT_EQ(lab.query("select Verified from tbLabLogbook where RequestNum = ?", {request()}) == "True",
-                  verified);
-        EXPECT_THAT(printed().toStdString(), HasSubstr("0.35"));
+        EXPECT_EQ(valuesOf("laboratory..LAB_Save_VerifyResults").size(), verified ? 1 : 0);
+        EXPECT_THAT(report.toStdString(), HasSubstr("0.35"));
     }
 }
 
