@@ -8,8 +8,10 @@
 #include "windows/bloodbank/frmTyphidot.h"
 #include "windows/cutoff_panels/frmMyFormat.h"
 #include "windows/cutoff_panels/frmWithCutOff.h"
-#include "windows/microscopy/frmStone.h"
 #include "windows/microbiology/frmGramStain.h"
+#include "windows/microscopy/frmFecalysis.h"
+#include "windows/microscopy/frmStone.h"
+#include "windows/microscopy/frmUrinalysis.h"
 #include "windows/numeric/frmANAPanel.h"
 #include "windows/numeric/frmNormalRange.h"
 #include "windows/numeric/frmWithNormalValues.h"
@@ -36,6 +38,8 @@ void registerWindows(WindowRegistry& registry) {
     registry.add("frmMyFormat", make<cutoff_panels::frmMyFormat>());
     registry.add("frmStone", make<microscopy::frmStone>());
     registry.add("frmGramStain", make<microbiology::frmGramStain>());
+    registry.add("frmUrinalysis", make<microscopy::frmUrinalysis>());
+    registry.add("frmFecalysis", make<microscopy::frmFecalysis>());
 }
 
 }  // namespace core
