@@ -76,7 +76,7 @@ ui::Design design() {
     auto finding = [&](ui::Design& d, int index, const char* caption, int left, int top, QString container,
                        bool enabled = true, bool visible = true) {
         if (caption)
-            d.push_back(label("lblLabels", index, caption, left, top + 45, 1440, container, visible));
+            d.push_back(label("lblLabels", 40 + index, caption, left, top + 45, 1440, container, visible));
         d.push_back({"xCbo",
                      index,
                      ui::combo2002,
@@ -91,7 +91,8 @@ ui::Design design() {
     };
     auto others = [&](ui::Design& d, int index, int labelIndex, int left, int top, int height,
                       QString container, bool visible = true) {
-        d.push_back(label("lblLabels", labelIndex, "Others: ", left, top + 45, 1440, container, visible));
+        d.push_back(
+            label("lblLabels", 60 + labelIndex, "Others: ", left, top + 45, 1440, container, visible));
         d.push_back({"rtfOthers",
                      index,
                      ui::RichTextBox,

@@ -232,7 +232,11 @@ ui::Design design() {
                        .container = "sstbMain(2)",
                        .visible = false}));
 
-    for (int i = 0; i < kFindings; ++i) {
+    // Declared in their focus order, which Tab then follows.
+    QList<int> findings;
+    for (int i = 0; i <= 11; ++i) findings << i;
+    for (int i : kMicroscopicOrder) findings << i;
+    for (int i : findings) {
         const Place& p = kPlaces[i];
         const int left = 240 + p.column * 7620, top = 480 + p.row * 600;
         d.push_back(label("lblLabels", 20 + i, kCaptions[i], left, top + 45, 2700, p.frame));
