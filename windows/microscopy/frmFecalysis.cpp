@@ -74,9 +74,10 @@ ui::Design design() {
     };
     // A finding: its label, and its combo to the right.
     auto finding = [&](ui::Design& d, int index, const char* caption, int left, int top, QString container,
-                       bool enabled = true, bool visible = true) {
+                       bool enabled = true, bool visible = true, int labelWidth = 1440) {
         if (caption)
-            d.push_back(label("lblLabels", 40 + index, caption, left, top + 45, 1440, container, visible));
+            d.push_back(
+                label("lblLabels", 40 + index, caption, left, top + 45, labelWidth, container, visible));
         d.push_back({"xCbo",
                      index,
                      ui::combo2002,
@@ -220,8 +221,8 @@ ui::Design design() {
         finding(d, 12 + 2 * k, "Trophozoite: ", 240, 780, frame);
     }
     others(d, 1, 11, 120, 2520, 900, page);
-    finding(d, 9, "Giardia Lamblia: ", 5160, 2520, page, true, false);
-    finding(d, 10, "Trichiuris trichiura: ", 5160, 2940, page, true, false);
+    finding(d, 9, "Giardia Lamblia: ", 5160, 2520, page, true, false, 2040);
+    finding(d, 10, "Trichiuris trichiura: ", 5160, 2940, page, true, false, 2040);
     others(d, 0, 12, 10200, 2520, 900, page, false);
 
     // The buttons, and the hidden frame with the second print button and the clerk frame.
@@ -249,7 +250,7 @@ ui::Design design() {
     return d;
 }
 
-const reagents::PanelConfig kPanel = {.label = {2160, 150, 2400, 255}, .combo = {2160, 450, 4800, kBox}};
+const reagents::PanelConfig kPanel = {.label = {2160, 135, 2400, 285}, .combo = {2160, 450, 4800, kBox}};
 
 // The saved row: the first tab's findings at ordinals 1 to 13 and the amoeba findings at 22 to 25;
 // the texts by name.

@@ -308,7 +308,7 @@ ui::Design design() {
     return d;
 }
 
-const reagents::PanelConfig kPanel = {.label = {5880, 180, 2400, 255}, .combo = {5880, 480, 4800, kBox}};
+const reagents::PanelConfig kPanel = {.label = {5880, 165, 2400, 285}, .combo = {5880, 480, 4800, kBox}};
 
 // The saved row: the findings at ordinals 1 to 21, the hpf boxes at 33 to 43 and the ranges at 44
 // to 53; the remarks by name.
