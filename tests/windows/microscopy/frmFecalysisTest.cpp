@@ -6,7 +6,7 @@
 
 #include <QRegularExpression>
 
-#include "MicroscopyFixture.h"
+#include "SignOffFixture.h"
 #include "core/Session.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/SSTab.h"
@@ -18,27 +18,14 @@ using ::testing::HasSubstr;
 namespace microscopytest {
 namespace {
 
-class Fecalysis : public MicroscopyTest {
+class Fecalysis : public SignOffTest {
 protected:
     void SetUp() override {
-        MicroscopyTest::SetUp();
+        SignOffTest::SetUp();
         seedPickLists("Fecalysis", 17);
     }
-    // Opens the request, enters, presses a button and finishes the sign-off; the viewer, when it
-    // comes, is closed with Escape.
     Shown press(const QString& request, const Step& enter, const QString& button, bool prints) {
-        if (prints) return open(request, "frmFecalysis", enter, button);
-        Shown shown;
-        lab.user.onShown("frmFecalysis", [&](ui::Form& w, User& u) {
-            enter(w, u);
-            u.press(w.control(button));
-        });
-        lab.user.onShown("frmMedTech", [&](ui::Form& d, User& u) {
-            shown.signedOff = true;
-            u.press(d.control("cmdFinish"));
-        });
-        lab.host->call("Show_Pelloc", request);
-        return shown;
+        return SignOffTest::press(request, "frmFecalysis", enter, button, prints);
     }
     // A reagent with one inventory item for the request's examination, as the stock posting needs.
     void seedReagent(const QString& request) {
@@ -105,16 +92,6 @@ TEST_F(Fecalysis, PrintSavesTheThirtyThreeValuesAfterVerificationAndStock) {
         EXPECT_THAT(shown.report.toStdString(), HasSubstr(t));
 }
 
-struct ButtonRow {
-    const char* button;
-    bool verifyMode;
-    bool verified;
-    bool printed;
-};
-void PrintTo(const ButtonRow& r, std::ostream* os) {
-    *os << r.button << (r.verifyMode ? " in verify mode" : "");
-}
-
 class FecalysisButtons : public Fecalysis, public ::testing::WithParamInterface<ButtonRow> {};
 
 // Save prints without verifying (the host's verify mode changes nothing), Verify verifies without
@@ -132,13 +109,7 @@ TEST_P(FecalysisButtons, EachButtonVerifiesAndPrintsAsItSays) {
     EXPECT_EQ(lab.user.windowsShown().contains("frmReportViewer"), row.printed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, FecalysisButtons,
-    ::testing::Values(ButtonRow{"cmdSave", false, false, true}, ButtonRow{"cmdSave", true, false, true},
-                      ButtonRow{"cmdVerify", false, true, false}, ButtonRow{"cmdPrint", false, true, true}),
-    [](const auto& info) {
-        return std::string(info.param.button) + (info.param.verifyMode ? "VerifyMode" : "");
-    });
+INSTANTIATE_TEST_SUITE_P(Buttons, FecalysisButtons, ::testing::ValuesIn(kButtonRows), buttonRowName);
 
 // What one save wrote, the next opening shows, the switched-off tab's findings included, which the
 // next save (mode 1, no second logbook statement) sends back as they came.

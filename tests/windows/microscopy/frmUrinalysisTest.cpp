@@ -6,7 +6,7 @@
 
 #include <QRegularExpression>
 
-#include "MicroscopyFixture.h"
+#include "SignOffFixture.h"
 #include "core/Session.h"
 #include "platform/controls/SSTab.h"
 #include "platform/ui/Constants.h"
@@ -17,10 +17,10 @@ using ::testing::HasSubstr;
 namespace microscopytest {
 namespace {
 
-class Urinalysis : public MicroscopyTest {
+class Urinalysis : public SignOffTest {
 protected:
     void SetUp() override {
-        MicroscopyTest::SetUp();
+        SignOffTest::SetUp();
         seedPickLists("Urinalysis", 21);
         // Male ranges "M<k>", female ranges "F<k>", k the analyte's number 1 to 10.
         QStringList columns{"RangeSetID"}, marks{"1"};
@@ -46,19 +46,9 @@ protected:
         static const QRegularExpression re("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d [AP]M$");
         return re.match(text).hasMatch();
     }
-    // Opens the request, enters, presses a button that does not print and finishes the sign-off.
+    // A press that does not print, signed off; whether the sign-off came.
     bool openWithoutPrint(const QString& request, const Step& enter, const QString& button) {
-        bool signedOff = false;
-        lab.user.onShown("frmUrinalysis", [&](ui::Form& w, User& u) {
-            enter(w, u);
-            u.press(w.control(button));
-        });
-        lab.user.onShown("frmMedTech", [&](ui::Form& d, User& u) {
-            signedOff = true;
-            u.press(d.control("cmdFinish"));
-        });
-        lab.host->call("Show_Pelloc", request);
-        return signedOff;
+        return press(request, "frmUrinalysis", enter, button, false).signedOff;
     }
     static QStringList ranges(ui::Form& w) {
         QStringList out;
@@ -183,16 +173,6 @@ TEST_F(Urinalysis, VerifySavesTheFiftyOneValuesInOrderAndVerifies) {
     EXPECT_FALSE(lab.user.windowsShown().contains("frmReportViewer"));
 }
 
-struct ButtonRow {
-    const char* button;
-    bool verifyMode;
-    bool verified;
-    bool printed;
-};
-void PrintTo(const ButtonRow& r, std::ostream* os) {
-    *os << r.button << (r.verifyMode ? " in verify mode" : "");
-}
-
 class UrinalysisButtons : public Urinalysis, public ::testing::WithParamInterface<ButtonRow> {};
 
 // Save prints without verifying (verify mode changes nothing), Verify verifies without printing,
@@ -206,9 +186,7 @@ TEST_P(UrinalysisButtons, EachButtonVerifiesAndPrintsAsItSays) {
         u.type(w.control("xCbo(9)"), "Trace");
         u.type(w.control("txtAccNum"), "U-2");
     };
-    const Shown shown = row.printed
-                            ? open("U130", enter, row.button)
-                            : Shown{QString(), QString(), openWithoutPrint("U130", enter, row.button)};
+    const Shown shown = press("U130", "frmUrinalysis", enter, row.button, row.printed);
     EXPECT_TRUE(shown.signedOff);
     EXPECT_EQ(lab.query("select Verified from tbLabLogbook where RequestNum = 'U130'"),
               row.verified ? "True" : "False");
@@ -219,13 +197,7 @@ TEST_P(UrinalysisButtons, EachButtonVerifiesAndPrintsAsItSays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, UrinalysisButtons,
-    ::testing::Values(ButtonRow{"cmdSave", false, false, true}, ButtonRow{"cmdSave", true, false, true},
-                      ButtonRow{"cmdVerify", false, true, false}, ButtonRow{"cmdPrint", false, true, true}),
-    [](const auto& info) {
-        return std::string(info.param.button) + (info.param.verifyMode ? "VerifyMode" : "");
-    });
+INSTANTIATE_TEST_SUITE_P(Buttons, UrinalysisButtons, ::testing::ValuesIn(kButtonRows), buttonRowName);
 
 // What one save wrote, the next opening shows, the method and the ranges saved with it included
 // (not the table's current ones); the second save repeats the summary's delete and write and sends
