@@ -4,12 +4,15 @@
 // conversion, a failed save taken back whole, and the window drawn without clipped texts.
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include "SignOffFixture.h"
 #include "core/Session.h"
+#include "core/dialogs/frmReportViewer.h"
 #include "platform/controls/SSTab.h"
 #include "platform/ui/Constants.h"
+#include "support/PdfText.h"
 #include "windows/microscopy/frmUrinalysis.h"
 
 using ::testing::HasSubstr;
@@ -299,6 +302,31 @@ TEST_F(Urinalysis, EnterMovesThroughTheFindingsInReadingOrder) {
         u.press(w.control("cmdExam(0)"));
     });
     lab.host->call("Show_Pelloc", QString("U160"));
+}
+
+// Save, signed off, then printed from the viewer: the page carries the patient, the findings by
+// their captions, the remarks, the method and the sign-off.
+TEST_F(Urinalysis, PrintedPageCarriesTheFindings) {
+    seedUrinalysis("U175");
+    lab.user.onShown("frmUrinalysis", [](ui::Form& w, User& u) {
+        u.type(w.control("xCbo(0)"), "Dark Yellow");
+        u.type(w.control("xCbo(7)"), "2+");
+        u.pressTab(w.control("sstbMain"), 1);
+        u.type(w.control("xCbo(13)"), "Plenty");
+        u.pressTab(w.control("sstbMain"), 2);
+        u.type(w.control("rtfComments"), "Repeat tomorrow");
+        u.type(w.control("txtMethod"), "Strip and microscopy");
+        u.press(w.control("cmdSave"));
+    });
+    lab.user.onShown("frmMedTech", [](ui::Form& d, User& u) { u.press(d.control("cmdFinish")); });
+    lab.user.onShown<core::frmReportViewer>([](auto& v, User& u) { u.press(v.control("cmdverifyPrint")); });
+    lab.host->call("Show_Pelloc", QString("U175"));
+    const QStringList spooled = QDir(lab.dir.filePath("spool")).entryList(QDir::Files);
+    ASSERT_EQ(spooled.size(), 1);
+    const QString page = testsupport::pdfText(QDir(lab.dir.filePath("spool")).filePath(spooled[0]));
+    for (const char* t : {"U175", "Color", "Dark Yellow", "Glucose", "2+", "RBC", "Plenty", "Repeat tomorrow",
+                          "Strip and microscopy", "Jose Reyes"})
+        EXPECT_THAT(page.toStdString(), HasSubstr(t));
 }
 
 // A failing save statement takes the summary's delete and the logbook row back with it; the
