@@ -282,7 +282,12 @@ void SavingWindow::txtAccNum_KeyPress(int& KeyAscii) {
             txtAccNum_Validate(cancel);
             return;
         case SampleEnter::CheckThenTab:
+            // A refused box keeps the focus: no Tab follows, so the message shows once.
             txtAccNum_Validate(cancel);
+            if (cancel) {
+                KeyAscii = 0;
+                return;
+            }
             break;
     }
     KeyAscii = 0;

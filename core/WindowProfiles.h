@@ -35,7 +35,7 @@ enum class SampleEnter {
     None,          // nothing of the frame's
     Tab,           // sends a Tab, which leaves the box through the check
     Check,         // runs the check only (the message, or the focus to the next picker)
-    CheckThenTab,  // runs the check, then sends a Tab (a blank number shows the message twice)
+    CheckThenTab,  // runs the check, then sends a Tab when the box was not refused
 };
 
 // Where a new result's dates and times come from.

@@ -10,7 +10,9 @@
 #include "windows/cutoff_panels/frmSpecificFormat.h"
 #include "windows/cutoff_panels/frmWithCutOff.h"
 #include "windows/microbiology/frmGramStain.h"
+#include "windows/microscopy/frmFecalysis.h"
 #include "windows/microscopy/frmStone.h"
+#include "windows/microscopy/frmUrinalysis.h"
 #include "windows/numeric/frmANAPanel.h"
 #include "windows/numeric/frmNormalRange.h"
 #include "windows/numeric/frmWithNormalValues.h"
@@ -38,6 +40,8 @@ void registerWindows(WindowRegistry& registry) {
     registry.add("frmMyFormat", make<cutoff_panels::frmMyFormat>());
     registry.add("frmStone", make<microscopy::frmStone>());
     registry.add("frmGramStain", make<microbiology::frmGramStain>());
+    registry.add("frmUrinalysis", make<microscopy::frmUrinalysis>());
+    registry.add("frmFecalysis", make<microscopy::frmFecalysis>());
 }
 
 }  // namespace core

@@ -711,3 +711,46 @@ insert into tbLabResultGramStain (RequestNum, Specimen, Result, Pus1, Pus2, Epit
                                   AFB, Smear, KOH, Remarks, Result2, Result3, Result4)
 values ('R-0601', 'Sputum', 'GRAM POSITIVE COCCI IN CLUSTERS', '<10', '>25', 'RARE', 'FEW', '++', 'RARE', '', '',
         'Good quality specimen', '', '', '', 'NO GRAM-NEGATIVE DIPLOCOCCI SEEN');
+
+-- The urinalysis reference ranges, male and female, per hpf and per microlitre.
+insert into tbLabUrinalysis_RefRange (RangeSetID, RefRange1, RefRange2, RefRange3, RefRange4, RefRange5, RefRange6,
+                                      RefRange7, RefRange8, RefRange9, RefRange10, RefRange11, RefRange12,
+                                      RefRange13, RefRange14, RefRange15, RefRange16, RefRange17, RefRange18,
+                                      RefRange19, RefRange20)
+values (1, '0 - 2', '0 - 3', '0 - 3', '0 - 5', '0 - 5', '0 - 7', '0 - 3', '0 - 5', '0 - 1', '0 - 1',
+        '0 - 11', '0 - 17', '0 - 17', '0 - 28', '0 - 28', '0 - 39', '0 - 17', '0 - 28', '0 - 6', '0 - 6');
+
+-- Clinical microscopy (frmUrinalysis): R-0005, a urinalysis already saved, reopens with its
+-- findings and the ranges saved with it.
+insert into tbLabLogbook (RequestNum, HospNum, IdNum, LabExamId, RefNum, SectionID, FormType, ValueType, EmployeeCode,
+                          SampleSubmitted, LRADate, AccessionNum)
+select RequestNum, HospNum, IdNum, ExamCode, RefNum, 'CM', 'H', 'U', 'MT-0102', '2024-05-06 08:15:00',
+       '2024-05-06 08:25:00', 'CM-24-0005'
+  from tbLabRequest where RequestNum = 'R-0005';
+insert into tbLabResultHeader (RequestNum, lratime, samplesubmitted, ResultDate, DateFinished, Remarks, AccessionNum, Method)
+values ('R-0005', '2024-05-06 08:25:00', '2024-05-06 08:15:00', '2024-05-06 09:40:00', '2024-05-06 09:30:00',
+        'Midstream clean catch', 'CM-24-0005', 'Reagent strip and microscopy');
+insert into tbLabResultHcodes (RequestNum, Result1, Result2, Result3, Result4, Result5, Result6, Result7, Result8,
+                               Result9, Result10, Result11, Result12, Result13, Result14, Result15, Result16,
+                               Result17, Result18, Result19, Result20, Result21, Result22, Result24,
+                               Result44, Result45, Result46, Result47, Result48, Result49, Result50, Result51,
+                               Result52, Result53)
+values ('R-0005', 'Yellow', 'Clear', '6.0', '1.015', 'Negative', 'Negative', 'Normal', 'Negative', 'Negative',
+        'Negative', 'Negative', 'Negative', 'None seen', '0 - 2 /hpf', 'Few', 'Few', 'None seen', 'Few', 'Rare',
+        'None seen', '1 - 3 /hpf', 'Midstream clean catch', '2024-05-06 09:30:00',
+        '0 - 17', '0 - 11', '0 - 17', '0 - 6', '0 - 28', '0 - 3', '0 - 2', '0 - 3', '0 - 1', '0 - 5');
+
+-- Clinical microscopy (frmFecalysis): R-0014, a fecal occult blood test already saved on the
+-- fecalysis window, reopens with its findings; R-0013 is a new fecalysis.
+insert into tbLabLogbook (RequestNum, HospNum, IdNum, LabExamId, RefNum, SectionID, FormType, ValueType, EmployeeCode,
+                          SampleSubmitted, LRADate, AccessionNum)
+select RequestNum, HospNum, IdNum, ExamCode, RefNum, 'CM', 'H', 'O', 'MT-0102', '2024-05-06 09:05:00',
+       '2024-05-06 10:20:00', 'CM-24-0014'
+  from tbLabRequest where RequestNum = 'R-0014';
+insert into tbLabResultHeader (RequestNum, lratime, samplesubmitted, ResultDate, Remarks, AccessionNum)
+values ('R-0014', '2024-05-06 10:20:00', '2024-05-06 09:05:00', '2024-05-06 10:30:00', 'Repeat after diet',
+        'CM-24-0014');
+insert into tbLabResultHcodes (RequestNum, Result1, Result2, Result3, Result4, Result5, Result6, Result7, Result8,
+                               Result18, Result19, Result20, Result21, Result35, Result36)
+values ('R-0014', 'Brown', 'Formed', '', 'Positive', '0 - 2', '0 - 1', '', 'None seen', 'NO INTESTINAL PARASITE SEEN',
+        '', 'Repeat after diet', '', '05/06/2024', '10:30:00 AM');

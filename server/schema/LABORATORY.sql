@@ -626,3 +626,31 @@ create table tbLabResultTB (
     Others         text collate SQLSERVER,
     PreReport      text collate SQLSERVER
 ) without rowid;
+
+-- The urinalysis reference ranges (sp_GetUrinalysisRefRange, sp_SaveUrinalysisRefRange, and the
+-- urinalysis window, which reads the first row): for analyte k (RBC, WBC, bacteria, epithelial
+-- cells and casts per hpf, then the same per microlitre) RefRange<2k+1> is the male range and
+-- RefRange<2k+2> the female one, as free text.
+create table tbLabUrinalysis_RefRange (
+    RangeSetID integer not null primary key,
+    RefRange1 text collate SQLSERVER,
+    RefRange2 text collate SQLSERVER,
+    RefRange3 text collate SQLSERVER,
+    RefRange4 text collate SQLSERVER,
+    RefRange5 text collate SQLSERVER,
+    RefRange6 text collate SQLSERVER,
+    RefRange7 text collate SQLSERVER,
+    RefRange8 text collate SQLSERVER,
+    RefRange9 text collate SQLSERVER,
+    RefRange10 text collate SQLSERVER,
+    RefRange11 text collate SQLSERVER,
+    RefRange12 text collate SQLSERVER,
+    RefRange13 text collate SQLSERVER,
+    RefRange14 text collate SQLSERVER,
+    RefRange15 text collate SQLSERVER,
+    RefRange16 text collate SQLSERVER,
+    RefRange17 text collate SQLSERVER,
+    RefRange18 text collate SQLSERVER,
+    RefRange19 text collate SQLSERVER,
+    RefRange20 text collate SQLSERVER
+);

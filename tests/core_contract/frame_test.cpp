@@ -116,7 +116,7 @@ TEST_F(ResultFrame, EnterInTheSampleNumberByVariant) {
         {SampleEnter::Tab, "dtSubmitted", 1, "dtSubmitted"},
         {SampleEnter::Check, "dtSubmitted", 1, "dtSubmitted"},
         {SampleEnter::Check, "dtSubmittedTime", 1, "dtSubmittedTime"},
-        {SampleEnter::CheckThenTab, "dtSubmitted", 2, "dtSubmittedTime"},
+        {SampleEnter::CheckThenTab, "dtSubmitted", 1, "dtSubmittedTime"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(int(r.enter));

@@ -178,11 +178,10 @@ TEST_F(APTT, BackInTheSignOffKeepsTheWindowOpenWithoutPrinting) {
     EXPECT_FALSE(lab.user.windowsShown().contains("frmReportViewer"));
 }
 
-// Enter in a blank sample-number box shows the message twice (the check, then the Tab leaving
-// the box) and keeps the focus there; Escape closes the window without the message or a save.
-TEST_F(APTT, BlankSampleNumberOnEnterTwiceAndEscapeClosesWithoutSaving) {
+// Enter in a blank sample-number box shows the message once (no Tab follows a refused box) and
+// keeps the focus there; Escape closes the window without the message or a save.
+TEST_F(APTT, BlankSampleNumberOnEnterOnceAndEscapeClosesWithoutSaving) {
     lab.seedRequest("R530").exam("H", "0");
-    lab.user.answer("Incomplete Data", ui::vbOK);
     lab.user.answer("Incomplete Data", ui::vbOK);
     lab.user.onShown("frmAPTT", [](ui::Form& w, User& u) {
         w.control("txtAccNum").SetFocus();
@@ -195,7 +194,7 @@ TEST_F(APTT, BlankSampleNumberOnEnterTwiceAndEscapeClosesWithoutSaving) {
         u.key(w, Qt::Key_Escape);
     });
     lab.host->call("Show_Pelloc", QString("R530"));
-    ASSERT_EQ(lab.user.messages().size(), 2u);
+    ASSERT_EQ(lab.user.messages().size(), 1u);
     EXPECT_EQ(lab.user.messages()[0].text, "You have to fill-in the SAMPLE NUMBER first.");
     EXPECT_EQ(lab.user.messages()[0].icon, ui::vbInformation);
     EXPECT_EQ(sent("Lab_Save_APTT"), QStringList({"<not sent>"}));
