@@ -13,6 +13,7 @@
 #include "windows/microscopy/frmFecalysis.h"
 #include "windows/microscopy/frmStone.h"
 #include "windows/microscopy/frmUrinalysis.h"
+#include "windows/microbiology/frmTB.h"
 #include "windows/numeric/frmANAPanel.h"
 #include "windows/numeric/frmNormalRange.h"
 #include "windows/numeric/frmWithNormalValues.h"
@@ -42,6 +43,7 @@ void registerWindows(WindowRegistry& registry) {
     registry.add("frmGramStain", make<microbiology::frmGramStain>());
     registry.add("frmUrinalysis", make<microscopy::frmUrinalysis>());
     registry.add("frmFecalysis", make<microscopy::frmFecalysis>());
+    registry.add("frmTB", make<microbiology::frmTB>());
 }
 
 }  // namespace core

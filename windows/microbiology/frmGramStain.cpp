@@ -18,6 +18,7 @@
 #include "platform/ui/Runtime.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
+#include "windows/microbiology/MicrobiologyLayout.h"
 
 namespace microbiology {
 
@@ -88,39 +89,7 @@ ui::Design design() {
     namespace f = core::frame;
     using core::DatePair;
     using W = frmGramStain;
-    ui::Design d = {
-        {"fraDates", ui::Frame, {.left = 120, .top = 60, .width = kWidth - 240, .height = 1020}},
-        {"lblLabels",
-         0,
-         ui::Label,
-         {.caption = "Sample Number",
-          .left = 120,
-          .top = 240,
-          .width = 1800,
-          .height = 255,
-          .container = "fraDates",
-          .fontBold = true}},
-        f::sampleNumber({.left = 120, .top = 510, .width = 1800, .height = kBox, .container = "fraDates"}),
-    };
-    f::add(d, f::pickerPair(DatePair::Submitted,
-                            {.left = 2100, .top = 240, .container = "fraDates", .label = 1}));
-    f::add(d, f::pickerPair(DatePair::Finished,
-                            {.left = 5280, .top = 240, .container = "fraDates", .label = 2}));
-    f::add(d, f::pickerPair(DatePair::LRA, {.left = 8460, .top = 240, .container = "fraDates", .label = 3}));
-    d.push_back({"fraResultDate",
-                 ui::Frame,
-                 {.caption = f::pairCaption(DatePair::Report),
-                  .left = 11640,
-                  .top = 120,
-                  .width = 2880,
-                  .height = 780,
-                  .container = "fraDates"}});
-    f::add(d, f::pickerPair(DatePair::Report, {.left = 120,
-                                               .top = 0,
-                                               .container = "fraResultDate",
-                                               .dateWidth = 1290,
-                                               .timeWidth = 1290,
-                                               .labelGap = 330}));
+    ui::Design d = datesHeader(kWidth);
     d.push_back({"tabGram",
                  ui::SSTab,
                  {.left = 120,
@@ -213,22 +182,7 @@ ui::Design design() {
                       .container = "fraLegend"}});
         top += height + 180;
     }
-    f::add(
-        d,
-        {
-            {"fraAll", ui::Frame, {.left = 11640, .top = kTabTop, .width = 3240, .height = 3720}},
-            f::saveButton(f::standardButtons,
-                          {.left = 240, .top = 360, .width = 2760, .height = 615, .container = "fraAll"}),
-            f::medTechFrame({.left = 120, .top = 1200, .width = 3000, .height = 2280, .container = "fraAll"}),
-            f::verifyButton(
-                f::standardButtons,
-                {.left = 120, .top = 480, .width = 2760, .height = 615, .container = "fraMedTech"}),
-            f::printButton(
-                f::standardButtons,
-                {.left = 120, .top = 1320, .width = 2760, .height = 615, .container = "fraMedTech"}),
-            f::exitButton(1, f::standardButtons,
-                          {.left = 11760, .top = kTabTop + 3960, .width = 3000, .height = 615}),
-        });
+    f::add(d, buttonPanel(11640, kTabTop));
     return d;
 }
 

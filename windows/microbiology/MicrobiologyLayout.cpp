@@ -1,0 +1,63 @@
+#include "windows/microbiology/MicrobiologyLayout.h"
+
+#include "core/WindowFrame.h"
+#include "platform/controls/Kinds.h"
+
+namespace microbiology {
+
+ui::Design datesHeader(int width) {
+    namespace f = core::frame;
+    using core::DatePair;
+    ui::Design d = {
+        {"fraDates", ui::Frame, {.left = 120, .top = 60, .width = width - 240, .height = 1020}},
+        {"lblLabels",
+         0,
+         ui::Label,
+         {.caption = "Sample Number",
+          .left = 120,
+          .top = 240,
+          .width = 1800,
+          .height = 255,
+          .container = "fraDates",
+          .fontBold = true}},
+        f::sampleNumber({.left = 120, .top = 510, .width = 1800, .height = 315, .container = "fraDates"}),
+    };
+    f::add(d, f::pickerPair(DatePair::Submitted,
+                            {.left = 2100, .top = 240, .container = "fraDates", .label = 1}));
+    f::add(d, f::pickerPair(DatePair::Finished,
+                            {.left = 5280, .top = 240, .container = "fraDates", .label = 2}));
+    f::add(d, f::pickerPair(DatePair::LRA, {.left = 8460, .top = 240, .container = "fraDates", .label = 3}));
+    d.push_back({"fraResultDate",
+                 ui::Frame,
+                 {.caption = f::pairCaption(DatePair::Report),
+                  .left = 11640,
+                  .top = 120,
+                  .width = 2880,
+                  .height = 780,
+                  .container = "fraDates"}});
+    f::add(d, f::pickerPair(DatePair::Report, {.left = 120,
+                                               .top = 0,
+                                               .container = "fraResultDate",
+                                               .dateWidth = 1290,
+                                               .timeWidth = 1290,
+                                               .labelGap = 330}));
+    return d;
+}
+
+ui::Design buttonPanel(int left, int top) {
+    namespace f = core::frame;
+    const auto at = [](int x, int y, const char* container) {
+        return ui::Props{.left = x, .top = y, .width = 2760, .height = 615, .container = container};
+    };
+    return {
+        {"fraAll", ui::Frame, {.left = left, .top = top, .width = 3240, .height = 3720}},
+        f::saveButton(f::standardButtons, at(240, 360, "fraAll")),
+        f::medTechFrame({.left = 120, .top = 1200, .width = 3000, .height = 2280, .container = "fraAll"}),
+        f::verifyButton(f::standardButtons, at(120, 480, "fraMedTech")),
+        f::printButton(f::standardButtons, at(120, 1320, "fraMedTech")),
+        f::exitButton(1, f::standardButtons,
+                      {.left = left + 120, .top = top + 3960, .width = 3000, .height = 615}),
+    };
+}
+
+}  // namespace microbiology
