@@ -95,7 +95,7 @@ std::vector<WindowProfile> makeProfiles() {
          .sampleWord = "ACCESSION NUMBER",
          .enterPickers = {"dtSubmitted", "dtSubmittedTime"},
          .methodEnter = false,
-         .clock = C::ServerAtLoad,
+         .clock = C::ServerAtLoadAndInFill,
          .releasesConnSet = true});
     add({.window = "frmSemenAnalysis",
          .family = F::A,

@@ -10,8 +10,10 @@
 #include "windows/cutoff_panels/frmSpecificFormat.h"
 #include "windows/cutoff_panels/frmWithCutOff.h"
 #include "windows/microbiology/frmGramStain.h"
+#include "windows/microscopy/frmBodyFluid.h"
 #include "windows/microscopy/frmFecalysis.h"
 #include "windows/microscopy/frmStone.h"
+#include "windows/microscopy/frmStool.h"
 #include "windows/microscopy/frmUrinalysis.h"
 #include "windows/microbiology/frmTB.h"
 #include "windows/numeric/frmANAPanel.h"
@@ -44,6 +46,8 @@ void registerWindows(WindowRegistry& registry) {
     registry.add("frmUrinalysis", make<microscopy::frmUrinalysis>());
     registry.add("frmFecalysis", make<microscopy::frmFecalysis>());
     registry.add("frmTB", make<microbiology::frmTB>());
+    registry.add("frmStool", make<microscopy::frmStool>());
+    registry.add("frmBodyFluid", make<microscopy::frmBodyFluid>());
 }
 
 }  // namespace core

@@ -754,3 +754,11 @@ insert into tbLabResultHcodes (RequestNum, Result1, Result2, Result3, Result4, R
                                Result18, Result19, Result20, Result21, Result35, Result36)
 values ('R-0014', 'Brown', 'Formed', '', 'Positive', '0 - 2', '0 - 1', '', 'None seen', 'NO INTESTINAL PARASITE SEEN',
         '', 'Repeat after diet', '', '05/06/2024', '10:30:00 AM');
+
+-- Body fluid (frmBodyFluid): R-0651, a second CSF analysis of the first CSF request's patient,
+-- whose counts came from the haematology analyser; it opens read-only and only prints.
+insert into tbLabRequest (RequestNum, HospNum, IdNum, ExamCode, RefNum, RequestDate, PatientType)
+select 'R-0651', HospNum, IdNum, ExamCode, RefNum, '2024-05-07 08:15:00', PatientType
+  from tbLabRequest where ExamCode = 'CSF' and RequestNum like 'R-00%';
+insert into tblabinstrumentdlHemaresult (requestnum, ItemID, Result, Unit, InstrumentID, DateReceived)
+values ('R-0651', 'WBC', '0.012', '10^9/L', 'XN-550', '2024-05-07 08:40:00');
