@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 #include "core/DispatchTable.h"
 #include "core/Session.h"
@@ -75,6 +76,7 @@ void Show_ResultWindow(Session& session, const QString& window) {
     w->setLeft(static_cast<int>(std::nearbyint(left)));
     com::callByName(w, "Fill_Results");
     w->Show(ui::vbModal);
+    if (w->openerError) std::rethrow_exception(std::exchange(w->openerError, nullptr));
 }
 
 }  // namespace core

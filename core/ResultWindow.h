@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -27,6 +28,10 @@ public:
 
     // Late binding: the window's class is named after the window and has Fill_Results.
     const com::ClassInfo& classInfo() const override;
+
+    // An error the window kept for its opener while it was shown (the format chooser's chosen
+    // window failing to open); Show_ResultWindow raises it once the modal display has ended.
+    std::exception_ptr openerError;
 
 protected:
     Session& session;
@@ -56,6 +61,7 @@ void registerWindows(WindowRegistry& registry);
 // session's one frmTyphidot for that window), placed 2700 twips from the top (which loads it),
 // centred across the screen, filled through Fill_Results called by name, shown modally until it
 // unloads itself, and released after. The dispatch and the format chooser both open windows so.
+// An error the window kept for its opener is raised after the modal display.
 void Show_ResultWindow(Session& session, const QString& window);
 
 }  // namespace core

@@ -185,10 +185,10 @@ std::vector<WindowProfile> makeProfiles() {
          .sampleNumber = "txtHistopathNum",
          .seventh = S7::Control,
          .seventhControl = "txtDoctorID",
-         .sampleEnter = E::None,  // its own
          .sampleWord = "HISTOPATH NUMBER",
          .sampleFocus = "dtSubmittedTime",
          .enterPickers = receivedLRA,
+         .pickerChecks = true,
          .methodEnter = false,
          .clock = C::ServerAtLoadAndInFill});
     add({.window = "frmPapsmear",
@@ -197,10 +197,10 @@ std::vector<WindowProfile> makeProfiles() {
          .sampleNumber = "txtCytology",
          .seventh = S7::Null,
          .apostrophe = false,
-         .sampleEnter = E::None,
          .sampleCheck = false,
          .enterPickers = receivedLRA,
-         .methodEnter = false});
+         .methodEnter = false,
+         .minuteTimes = {"dtReportTime", "dtSubmittedTime", "dtLRATime"}});
     add({.window = "frmPap_Smear",
          .family = F::F,
          .save = savePrints,

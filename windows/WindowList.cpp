@@ -19,6 +19,8 @@
 #include "windows/numeric/frmANAPanel.h"
 #include "windows/numeric/frmNormalRange.h"
 #include "windows/numeric/frmWithNormalValues.h"
+#include "windows/pathology/frmBethesda.h"
+#include "windows/pathology/frmHistopath.h"
 
 namespace core {
 
@@ -48,6 +50,8 @@ void registerWindows(WindowRegistry& registry) {
     registry.add("frmTB", make<microbiology::frmTB>());
     registry.add("frmStool", make<microscopy::frmStool>());
     registry.add("frmBodyFluid", make<microscopy::frmBodyFluid>());
+    registry.add("frmHistopath", make<pathology::frmHistopath>());
+    registry.add("frmBethesda", make<pathology::frmBethesda>());
 }
 
 }  // namespace core

@@ -762,3 +762,35 @@ select 'R-0651', HospNum, IdNum, ExamCode, RefNum, '2024-05-07 08:15:00', Patien
   from tbLabRequest where ExamCode = 'CSF' and RequestNum like 'R-00%';
 insert into tblabinstrumentdlHemaresult (requestnum, ItemID, Result, Unit, InstrumentID, DateReceived)
 values ('R-0651', 'WBC', '0.012', '10^9/L', 'XN-550', '2024-05-07 08:40:00');
+
+-- Surgical pathology and cytology (frmHistopath, the format chooser frmBethesda): a renal biopsy
+-- (its name in capitals), requests for it, for the surgical pathology and for the Pap smear that
+-- the chooser opens in the format picked (R-0701 onwards, with a reader, a physician and a
+-- resident), and a surgical pathology report already saved (R-0704).
+insert into tbLabExam (Code, ExamName, SectionID, FormType, ValueType, Method, Specimen, SpecimenID, WithReagent) values
+    ('RENALBX', 'RENAL BIOPSY', 'PAT', 'H', 'H', 'H&E', 'Tissue', 'TIS', 0);
+
+insert into tbLabRequest (RequestNum, HospNum, IdNum, ExamCode, RefNum, RequestDate, PatientType, PhysicianID,
+                          ResidentID, ReaderID, PathologistID)
+values
+    ('R-0701', '000102', 'O-24-1701', 'HISTO', 'CS-24701', '2024-05-09 08:00:00', 'O', 'D001', 'D003', 'P001', 'P001'),
+    ('R-0702', '000104', 'I-24-0702', 'RENALBX', 'CS-24702', '2024-05-09 08:20:00', 'I', 'D002', null, 'P002', 'P002'),
+    ('R-0703', '000105', 'O-24-1703', 'PAP', 'CS-24703', '2024-05-09 08:40:00', 'O', 'D003', null, 'P001', 'P001'),
+    ('R-0704', '000101', 'O-24-1704', 'HISTO', 'CS-24704', '2024-05-09 09:00:00', 'O', 'D001', null, 'P002', 'P002');
+
+insert into tbLabLogbook (RequestNum, HospNum, IdNum, LabExamId, RefNum, SectionID, FormType, ValueType, EmployeeCode,
+                          SampleSubmitted, LRADate, AccessionNum, ReaderID)
+select RequestNum, HospNum, IdNum, ExamCode, RefNum, 'PAT', 'H', 'H', 'MT-0101', '2024-05-09 09:15:00',
+       '2024-05-10 14:00:00', 'SP-24-0311', 'P002'
+  from tbLabRequest where RequestNum = 'R-0704';
+insert into tbLabResultHistopath (RequestNum, HistopathNum, Specimen, clinicaldiagnosis, GrossDescription, Diagnosis,
+                                  Comments, ResultDate, ReaderID, PhysicianID, Physician, strRequestDate,
+                                  samplesubmitted, lratime, ResidentID)
+values ('R-0704', 'SP-24-0311', 'Gallbladder',
+        'Chronic calculous cholecystitis.',
+        'Received is a gallbladder measuring 8.0 x 3.0 x 2.5 cm with a smooth serosa. The wall is 0.3 cm thick; '
+        || 'the lumen holds three yellow stones. Sections show a wall with chronic inflammatory cells and '
+        || 'Rokitansky-Aschoff sinuses.',
+        'Right upper quadrant pain for two months; gallstones on ultrasound.',
+        'No dysplasia or malignancy seen.', '2024-05-10 14:05:00', 'P002', 'D001', 'Ramon D. Aquino, MD', '05/09/2024',
+        '2024-05-09 09:15:00', '2024-05-10 14:00:00', '');

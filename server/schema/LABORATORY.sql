@@ -553,6 +553,102 @@ create table tbLabResultSpecific (
     primary key (RequestNum, ExamCode, Position)
 );
 
+
+-- A surgical pathology or cytology report written as free text (frmHistopath): the sections as
+-- plain text, the histopathology number, the report, received and LRA date-times, the request's
+-- doctors and the request date as typed.
+create table tbLabResultHistopath (
+    RequestNum        text collate SQLSERVER not null primary key,
+    HistopathNum      text collate SQLSERVER,
+    Specimen          text collate SQLSERVER,
+    clinicaldiagnosis text collate SQLSERVER,  -- the histopathologic diagnosis
+    GrossDescription  text collate SQLSERVER,
+    Diagnosis         text collate SQLSERVER,  -- the clinical history
+    Comments          text collate SQLSERVER,  -- the notes
+    ResultDate        datetime,
+    ReaderID          text collate SQLSERVER,
+    PhysicianID       text collate SQLSERVER,
+    Physician         text collate SQLSERVER,
+    strRequestDate    text collate SQLSERVER,
+    samplesubmitted   datetime,
+    lratime           datetime,
+    ResidentID        text collate SQLSERVER
+);
+
+-- A Pap smear in the Bethesda format (frmPapsmear): the 47 checklist boxes as digits joined by
+-- "|" (Specimen), the three specimen texts joined by "|" (SpAdequacy), the remarks, the dates and
+-- the request's doctors.
+create table tbLabResultPapsmear (
+    RequestNum      text collate SQLSERVER not null primary key,
+    CytologyNum     text collate SQLSERVER,
+    Specimen        text collate SQLSERVER,
+    SpAdequacy      text collate SQLSERVER,
+    ResultDate      datetime,
+    Remarks         text collate SQLSERVER,
+    samplesubmitted datetime,
+    lratime         datetime,
+    ReaderID        text collate SQLSERVER,
+    PhysicianID     text collate SQLSERVER,
+    Physician       text collate SQLSERVER,
+    ResidentID      text collate SQLSERVER
+);
+
+-- The Bethesda checklist's findings by their place in the stored checklist, as the report names
+-- them, with the part of the report each belongs to.
+create table tbLabPapsmearItem (
+    ItemIndex integer not null primary key,
+    Part      text collate SQLSERVER not null,
+    Caption   text collate SQLSERVER not null
+);
+insert into tbLabPapsmearItem (ItemIndex, Part, Caption) values
+    (0, 'Specimen', 'Cervical'),
+    (1, 'Specimen', 'Vaginal'),
+    (2, 'Specimen', 'Conventional Papsmear'),
+    (3, 'Specimen', 'Others:'),
+    (4, 'Specimen', 'Liquid Based'),
+    (5, 'Specimen Adequacy', 'Satisfactory for Evaluation'),
+    (6, 'Specimen Adequacy', 'Unsatisfactory for Evaluation'),
+    (7, 'Specimen Adequacy', 'Specimen rejected/not processed:'),
+    (8, 'Specimen Adequacy', 'Specimen processed and examined but unsatisfactory for evaluation of epithelial abnormality bec. of :'),
+    (9, 'Interpretation Result', 'Negative for Intraepithelial Lesion or Malignancy'),
+    (10, 'Interpretation Result', 'Non-neoplastic findings (optional)'),
+    (11, 'Interpretation Result', 'Non-neoplastic cellular variations'),
+    (12, 'Interpretation Result', 'Squamous metaplasia'),
+    (13, 'Interpretation Result', 'Keratotic changes'),
+    (14, 'Interpretation Result', 'Tubal metaplasia'),
+    (15, 'Interpretation Result', 'Atropy'),
+    (16, 'Interpretation Result', 'Pregnancy-associated changes'),
+    (17, 'Interpretation Result', 'Reactive Cellular changes associated with:'),
+    (18, 'Interpretation Result', 'Inflammation (includes atypical repair)'),
+    (19, 'Interpretation Result', 'Radiation'),
+    (20, 'Interpretation Result', 'Intrauterine Contraceptive Device (IUD)'),
+    (21, 'Interpretation Result', 'Glandular cells status post hysterectomy'),
+    (22, 'Interpretation Result', 'Organisms:'),
+    (23, 'Interpretation Result', 'Shift in flora suggestive of bacterial vaginosis'),
+    (24, 'Interpretation Result', 'Trichomonas vaginalis'),
+    (25, 'Interpretation Result', 'Fungal organisms morphologically consistent with Candida spp.'),
+    (26, 'Interpretation Result', 'Bacteria morphologically consistent with Actinomyces spp.'),
+    (27, 'Epithelial Cell Abnormalities', 'Squamous cell'),
+    (28, 'Epithelial Cell Abnormalities', 'Atypical squamous cells'),
+    (29, 'Epithelial Cell Abnormalities', 'of undetermined significance (ASC-US)'),
+    (30, 'Epithelial Cell Abnormalities', 'cannot exclude HSIL (ASC-H)'),
+    (31, 'Epithelial Cell Abnormalities', 'Low-grade squamous intraepithelial lesion (HSIL) encompassing: HPV/mild dysplasia/CIN 1'),
+    (32, 'Epithelial Cell Abnormalities', 'High-grade squamous intraepithelial lesion (HSIL) encompassing: moderate and severe dysplasia CIS/CIN 2 and CIN 3'),
+    (33, 'Epithelial Cell Abnormalities', 'with features suspicoius for invasion'),
+    (34, 'Epithelial Cell Abnormalities', 'Squamous cell carcinoma'),
+    (35, 'Epithelial Cell Abnormalities', 'Glandular Cell'),
+    (36, 'Epithelial Cell Abnormalities', 'Atypical glandular cells of undetermined significance'),
+    (37, 'Epithelial Cell Abnormalities', 'Adenocarcinoma'),
+    (38, 'Epithelial Cell Abnormalities', 'Endocervical'),
+    (39, 'Epithelial Cell Abnormalities', 'Endometrial'),
+    (40, 'Epithelial Cell Abnormalities', 'Extrauterine'),
+    (41, 'Epithelial Cell Abnormalities', 'Not otherwise specified'),
+    (42, 'Epithelial Cell Abnormalities', 'Other malignant neoplasm:'),
+    (43, 'Epithelial Cell Abnormalities', 'Endometrial cells (in a woman) aged >/=  45 years'),
+    (44, 'Epithelial Cell Abnormalities', 'Specify if  "negative for squamous intraepithelial lesion"'),
+    (45, 'Interpretation Result', 'Cellular changes consistent with cytomegalovirus'),
+    (46, 'Interpretation Result', 'Cellular changes consistent with herpes simplex Virus');
+
 -- Threshold values of an examination by band of the patient's value: a value from LowValue up to
 -- but not including HighValue (either end open when NULL) gets TValue.
 create table tbLabExamThreshold (

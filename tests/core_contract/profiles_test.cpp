@@ -132,8 +132,7 @@ TEST(WindowProfiles, FrameVariantsMatchTheWindowTables) {
         {"Enter runs the check, then Tab", enter(SampleEnter::CheckThenTab),
          setOf({"frmAfb", "frmCrossmatching", "frmAPTT", "frmTyphidot"})},
         {"Enter is the window's own or nothing", enter(SampleEnter::None),
-         setOf({"frmMyFormat", "frmTB", "frmMicrobiology", "frmCS", "frmHistopath", "frmPapsmear",
-                "frmPap_Smear"})},
+         setOf({"frmMyFormat", "frmTB", "frmMicrobiology", "frmCS", "frmPap_Smear"})},
         {"no shared check", [](const WindowProfile& p) { return !p.sampleCheck; },
          setOf({"frmMyFormat", "frmTB", "frmMicrobiology", "frmCS", "frmPapsmear", "frmPap_Smear"})},
         {"ACCESSION NUMBER", [](const WindowProfile& p) { return p.sampleWord == "ACCESSION NUMBER"; },
@@ -144,7 +143,8 @@ TEST(WindowProfiles, FrameVariantsMatchTheWindowTables) {
          setOf({"frmBodyFluid", "frmSpermCount", "frmStone", "frmSemenAnalysis", "frmUrinalysis",
                 "frmFecalysis", "frmAPAS", "frmHistopath"})},
         {"picker checks", [](const WindowProfile& p) { return p.pickerChecks; },
-         setOf({"frmBodyFluid", "frmSpermCount", "frmUrinalysis", "frmFecalysis", "frmAPAS"})},
+         setOf(
+             {"frmBodyFluid", "frmSpermCount", "frmUrinalysis", "frmFecalysis", "frmAPAS", "frmHistopath"})},
         {"no rights at load", [](const WindowProfile& p) { return !p.rightsAtLoad; }, setOf({"frmMyFormat"})},
         {"workstation clock at load", clock(NewResultClock::WorkstationAtLoad),
          setOf(
