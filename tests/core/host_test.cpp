@@ -193,7 +193,8 @@ TEST(ShowPelloc, TyphidotReusesItsSharedInstanceWhileOtherWindowsAreNew) {
 }
 
 TEST(ShowPelloc, AWindowNotBuiltYetRaisesAnErrorNamingIt) {
-    LabFixture lab;  // the build's window list has no frmHistopath
+    LabFixture lab;
+    lab.session.windows.remove("frmHistopath");  // as a build without it
     lab.seedRequest("S1").exam("H", "H");
     QString description;
     EXPECT_EQ(errorOf([&] { lab.host->call("Show_Pelloc", QString("S1")); }, &description),
