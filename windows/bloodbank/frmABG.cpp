@@ -184,9 +184,9 @@ void frmABG::Fill_Results() {
     ado::Recordset rs = savedResult(session);
     if (rs.RecordCount() == 0) return Fill_NewResultDates();
     using core::DatePair;
-    setPair(*this, DatePair::Report, rs, "ResultDate");
-    setPair(*this, DatePair::Submitted, rs, "samplesubmitted");
-    setPair(*this, DatePair::Finished, rs, "lratime");
+    core::setPickerPair(*this, DatePair::Report, rs, "ResultDate");
+    core::setPickerPair(*this, DatePair::Submitted, rs, "samplesubmitted");
+    core::setPickerPair(*this, DatePair::Finished, rs, "lratime");
     fields().fill(*this, rs);
 }
 

@@ -200,15 +200,15 @@ void frmAPAS::Fill_Results() {
     if (rs.RecordCount() == 0) return Fill_NewResultDates();
     using core::DatePair;
     fields().fill(*this, rs);
-    setPair(*this, DatePair::Report, rs, "ResultDate");
-    setPair(*this, DatePair::Submitted, rs, "samplesubmitted");
+    core::setPickerPair(*this, DatePair::Report, rs, "ResultDate");
+    core::setPickerPair(*this, DatePair::Submitted, rs, "samplesubmitted");
     if (rs("lratime").isNull()) {
-        setPair(*this, DatePair::LRA, core::Get_ServerDate());
+        core::setPickerPair(*this, DatePair::LRA, core::Get_ServerDate());
     } else {
-        setPair(*this, DatePair::LRA, rs, "lratime");
+        core::setPickerPair(*this, DatePair::LRA, rs, "lratime");
     }
     control<controls::TextBox>("txtMethod").setText(session.RequestInfo.Method);
-    setPair(*this, DatePair::Finished, rs, "DateFinished");
+    core::setPickerPair(*this, DatePair::Finished, rs, "DateFinished");
     Check_Charged_Reagent();
 }
 

@@ -210,11 +210,11 @@ void frmAPTT::Fill_Results() {
     ado::Recordset rs = savedResult(session);
     if (rs.RecordCount() == 0) return Fill_NewResultDates();
     using core::DatePair;
-    setPair(*this, DatePair::Report, rs, "ResultDate");
-    setPair(*this, DatePair::Submitted, rs, "samplesubmitted");
-    setPair(*this, DatePair::LRA, rs, "lratime");
+    core::setPickerPair(*this, DatePair::Report, rs, "ResultDate");
+    core::setPickerPair(*this, DatePair::Submitted, rs, "samplesubmitted");
+    core::setPickerPair(*this, DatePair::LRA, rs, "lratime");
     fields().fill(*this, rs);
-    setPair(*this, DatePair::Finished, rs, "result20");
+    core::setPickerPair(*this, DatePair::Finished, rs, "result20");
     Check_Charged_Reagent();
 }
 

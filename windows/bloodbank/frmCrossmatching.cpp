@@ -405,10 +405,10 @@ void frmCrossmatching::Fill_Results() {
         return;
     }
     fields().fill(*this, rs);
-    setPair(*this, DatePair::Submitted, rs, "samplesubmitted");
-    setPair(*this, DatePair::LRA, rs, "lratime");
+    core::setPickerPair(*this, DatePair::Submitted, rs, "samplesubmitted");
+    core::setPickerPair(*this, DatePair::LRA, rs, "lratime");
     control<controls::TextBox>("txtMethod").setText(session.RequestInfo.Method);
-    setPair(*this, DatePair::Finished, rs, "DateFinished");
+    core::setPickerPair(*this, DatePair::Finished, rs, "DateFinished");
     if (!typingLayout(session.RequestInfo)) {
         for (const char* name : {"DTextractionDate", "dtExpirationDate"})
             control<controls::DTPickerControl>(name).picker()->setValue(vb::Now());

@@ -199,17 +199,17 @@ void frmTyphidot::Fill_Results() {
         return;
     }
     using core::DatePair;
-    setPair(*this, DatePair::Report, rs, "ResultDate");
-    setPair(*this, DatePair::Submitted, rs, "samplesubmitted");
-    setPair(*this, DatePair::LRA, rs, "lratime");
+    core::setPickerPair(*this, DatePair::Report, rs, "ResultDate");
+    core::setPickerPair(*this, DatePair::Submitted, rs, "samplesubmitted");
+    core::setPickerPair(*this, DatePair::LRA, rs, "lratime");
     fields().fill(*this, rs);
     control<controls::TextBox>("txtMethod").setText(session.RequestInfo.Method);
     // The release is the saved header's; without one the server's time, never an earlier
     // request's header.
     if (rs("DateFinished").isNull()) {
-        setPair(*this, DatePair::Finished, core::Get_ServerDate());
+        core::setPickerPair(*this, DatePair::Finished, core::Get_ServerDate());
     } else {
-        setPair(*this, DatePair::Finished, rs, "DateFinished");
+        core::setPickerPair(*this, DatePair::Finished, rs, "DateFinished");
     }
     Check_Charged_Reagent();
 }
