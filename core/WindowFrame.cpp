@@ -61,6 +61,16 @@ void add(ui::Design& design, const ui::Design& more) {
     design.insert(design.end(), more.begin(), more.end());
 }
 
+ui::FormProps borderlessForm(int width, int height, bool keyPreview) {
+    return {.width = width,
+            .height = height,
+            .startUpPosition = 0,
+            .borderStyle = 0,
+            .controlBox = false,
+            .keyPreview = keyPreview,
+            .fontName = "Arial"};
+}
+
 ui::Entry sampleNumber(ui::Props props, const QString& name) {
     if (props.maxLength == 0) props.maxLength = 15;
     return ui::Entry(name, ui::TextBox, std::move(props),

@@ -39,6 +39,10 @@
 
 namespace core::frame {
 
+// The window values every embedded result window shares: no border and no control box, placed by
+// the host at its own position, in Arial; `keyPreview` where the window takes its keys first.
+ui::FormProps borderlessForm(int width, int height, bool keyPreview = true);
+
 // Appends the entries of `more` to `design`.
 void add(ui::Design& design, const ui::Design& more);
 

@@ -8,15 +8,6 @@
 
 namespace bloodbank {
 
-ui::FormProps windowProps(int width, int height) {
-    return {.width = width,
-            .height = height,
-            .startUpPosition = 0,
-            .borderStyle = 0,
-            .controlBox = false,
-            .fontName = "Arial"};
-}
-
 ui::Entry caption(const QString& name, int index, const QString& text, const Place& place, Look look) {
     const bool heading = look == Look::Heading;
     return ui::Entry(name, index, ui::Label,

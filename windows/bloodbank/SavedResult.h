@@ -22,9 +22,6 @@ namespace bloodbank {
 inline constexpr ui::Color white = 0x00FFFFFF;
 inline constexpr ui::Color navy = 0x00800000;  // RGB(0, 0, 128)
 
-// A borderless window of this client size, without a control box, in Arial.
-ui::FormProps windowProps(int width, int height);
-
 // A caption: plain, bold, or a column heading (bold and centred, white on navy).
 enum class Look { Plain, Bold, Heading };
 struct Place {

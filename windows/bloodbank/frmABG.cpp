@@ -26,7 +26,7 @@ constexpr int kWidth = 11595, kHeight = 5580;
 constexpr int kBox = 315;
 constexpr int kLeftWidth = 9240;  // the frames, left of the button column
 
-const ui::FormProps kProps = windowProps(kWidth, kHeight);
+const ui::FormProps kProps = core::frame::borderlessForm(kWidth, kHeight, false);
 
 QString box(int i) { return QStringLiteral("txtResults(%1)").arg(i); }
 

@@ -26,7 +26,7 @@ constexpr int kBox = 315;
 constexpr int kLeftWidth = 9360;  // the header and the tabs, left of the button column
 constexpr int kRatio = 6;         // the DRVVT ratio box
 
-const ui::FormProps kProps = windowProps(kWidth, kHeight);
+const ui::FormProps kProps = core::frame::borderlessForm(kWidth, kHeight, false);
 
 QString box(int i) { return QStringLiteral("txtResult(%1)").arg(i); }
 

@@ -27,7 +27,7 @@ constexpr int kFrameTop = 1080, kFrameHeight = 3600;
 constexpr int kResultBox = 435;  // the timing boxes
 constexpr int kColumn1 = 4200, kColumn2 = 7500, kColumnWidth = 2955;
 
-const ui::FormProps kProps = windowProps(kWidth, kHeight);
+const ui::FormProps kProps = core::frame::borderlessForm(kWidth, kHeight, false);
 
 QString box(int i) { return QStringLiteral("txtResult(%1)").arg(i); }
 

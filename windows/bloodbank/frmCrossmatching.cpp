@@ -32,7 +32,7 @@ constexpr int kWidth = 15870, kHeight = 8145;
 constexpr int kBox = 315;
 constexpr int kButton = 300;  // the part of a pick list that shows beside its box
 
-const ui::FormProps kProps = windowProps(kWidth, kHeight);
+const ui::FormProps kProps = core::frame::borderlessForm(kWidth, kHeight, false);
 
 QString box(int i) { return QStringLiteral("txtResult(%1)").arg(i); }
 

@@ -22,7 +22,7 @@ constexpr int kWidth = 11460, kHeight = 5700;
 constexpr int kBox = 315;
 constexpr int kLeftWidth = 9000;  // the header and frames, left of the button column
 
-const ui::FormProps kProps = windowProps(kWidth, kHeight);
+const ui::FormProps kProps = core::frame::borderlessForm(kWidth, kHeight, false);
 
 // The function keys' result and interpretation.
 struct Phrase {

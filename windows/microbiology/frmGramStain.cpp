@@ -31,12 +31,7 @@ constexpr int kWidth = 15000, kHeight = 7560;
 constexpr int kTabTop = 1200, kTabHeight = 6000, kTabWidth = 11400;
 constexpr int kBoxLeft = 2640, kBoxWidth = 4680, kBox = 315;
 
-const ui::FormProps kProps = {.width = kWidth,
-                              .height = kHeight,
-                              .startUpPosition = 0,
-                              .borderStyle = 0,
-                              .controlBox = false,
-                              .fontName = "Arial"};
+const ui::FormProps kProps = core::frame::borderlessForm(kWidth, kHeight, false);
 
 // The boxes with their tab, label and top, and the column each is read from.
 struct Box {

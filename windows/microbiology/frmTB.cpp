@@ -26,12 +26,7 @@ constexpr int kWidth = 15000, kHeight = 8400;
 constexpr int kTabTop = 1200, kTabHeight = 7080, kTabWidth = 11400;
 constexpr int kBox = 315;
 
-const ui::FormProps kProps = {.width = kWidth,
-                              .height = kHeight,
-                              .startUpPosition = 0,
-                              .borderStyle = 0,
-                              .controlBox = false,
-                              .fontName = "Arial"};
+const ui::FormProps kProps = core::frame::borderlessForm(kWidth, kHeight, false);
 
 // The drugs, top to bottom, with their option pairs.
 struct Drug {

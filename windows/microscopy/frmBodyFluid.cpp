@@ -26,13 +26,7 @@ constexpr int kBox = 315;
 constexpr int kBoxWidth = 1380;
 constexpr int kFirstColumn = 2640, kColumnStep = 1440;
 
-const ui::FormProps kProps = {.width = 11880,
-                              .height = 6600,
-                              .startUpPosition = 0,
-                              .borderStyle = 0,
-                              .controlBox = false,
-                              .keyPreview = true,
-                              .fontName = "Arial"};
+const ui::FormProps kProps = core::frame::borderlessForm(11880, 6600);
 
 ui::Entry label(const QString& name, int index, const QString& caption, int left, int top, int width,
                 const QString& container, std::optional<ui::Color> fore = {}) {

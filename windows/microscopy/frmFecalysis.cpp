@@ -31,13 +31,7 @@ constexpr int kColumn = 3810;
 constexpr ui::Color kWhite = 0x00FFFFFF;
 constexpr ui::Color kDarkBlue = 0x00800000;
 
-const ui::FormProps kProps = {.width = kWidth,
-                              .height = kHeight,
-                              .startUpPosition = 0,
-                              .borderStyle = 0,
-                              .controlBox = false,
-                              .keyPreview = true,
-                              .fontName = "Arial"};
+const ui::FormProps kProps = core::frame::borderlessForm(kWidth, kHeight);
 
 QString cbo(int i) { return QStringLiteral("xCbo(%1)").arg(i); }
 

@@ -22,14 +22,11 @@ constexpr int kFindings = 10;
 constexpr ui::Color kWhite = 0x00FFFFFF;
 constexpr ui::Color kDarkBlue = 0x00800000;
 
-const ui::FormProps kProps = {.caption = "Form1",
-                              .width = 11475,
-                              .height = 5625,
-                              .startUpPosition = 0,
-                              .borderStyle = 0,
-                              .controlBox = false,
-                              .keyPreview = true,
-                              .fontName = "Arial"};
+const ui::FormProps kProps = [] {
+    ui::FormProps p = core::frame::borderlessForm(11475, 5625);
+    p.caption = "Form1";
+    return p;
+}();
 
 const char* const kFindingCaptions[kFindings] = {
     "Appearance Before Pulverization : ",

@@ -19,13 +19,7 @@ namespace {
 
 constexpr int kFindings = 8;
 
-const ui::FormProps kProps = {.width = 11595,
-                              .height = 5490,
-                              .startUpPosition = 0,
-                              .borderStyle = 0,
-                              .controlBox = false,
-                              .keyPreview = true,
-                              .fontName = "Arial"};
+const ui::FormProps kProps = core::frame::borderlessForm(11595, 5490);
 
 const char* const kFindingCaptions[kFindings] = {"Color",     "Consistency", "Blood",   "Mucus",
                                                  "Parasites", "Occ. Blood",  "RBC/hpf", "WBC/hpf"};

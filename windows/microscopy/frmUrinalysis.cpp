@@ -32,13 +32,7 @@ constexpr int kRanges = 10;
 constexpr int kWidth = 15870, kHeight = 7500;
 constexpr int kBox = 315;
 
-const ui::FormProps kProps = {.width = kWidth,
-                              .height = kHeight,
-                              .startUpPosition = 0,
-                              .borderStyle = 0,
-                              .controlBox = false,
-                              .keyPreview = true,
-                              .fontName = "Arial"};
+const ui::FormProps kProps = core::frame::borderlessForm(kWidth, kHeight);
 
 const char* const kCaptions[kFindings] = {
     "Color : ",

@@ -26,13 +26,7 @@ constexpr int kInner = kWidth - 480;  // a frame's width across a page
 
 using W = frmHistopath;
 
-const ui::FormProps kProps = {.width = kWidth,
-                              .height = kHeight,
-                              .startUpPosition = 0,
-                              .borderStyle = 0,
-                              .controlBox = false,
-                              .keyPreview = true,
-                              .fontName = "Arial"};
+const ui::FormProps kProps = core::frame::borderlessForm(kWidth, kHeight);
 
 ui::Entry label(int index, const char* caption, int left) {
     return {"lblLabels",

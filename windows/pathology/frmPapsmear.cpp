@@ -25,13 +25,7 @@ const QChar kJoin = u'|';
 
 using W = frmPapsmear;
 
-const ui::FormProps kProps = {.width = kWidth,
-                              .height = kHeight,
-                              .startUpPosition = 0,
-                              .borderStyle = 0,
-                              .controlBox = false,
-                              .keyPreview = true,
-                              .fontName = "Arial"};
+const ui::FormProps kProps = core::frame::borderlessForm(kWidth, kHeight);
 
 const char* const kCaptions[kBoxes] = {
     "Cervical",
