@@ -6,13 +6,29 @@
 
 namespace core {
 
-void setPickerPair(ui::Form& window, DatePair pair, vb::Date moment) {
-    for (const QString& name : {frame::datePickerName(pair), frame::timePickerName(pair)})
-        window.control<controls::DTPickerControl>(name).picker()->setValue(moment);
+namespace {
+
+void setPicker(ui::Form& window, const QString& name, vb::Date value) {
+    window.control<controls::DTPickerControl>(name).picker()->setValue(value);
 }
 
-void setPickerPair(ui::Form& window, DatePair pair, const ado::Recordset& rs, const Column& column) {
-    if (const auto moment = fieldDate(rs, column)) setPickerPair(window, pair, *moment);
+}  // namespace
+
+void setPickerPair(ui::Form& window, DatePair pair, vb::Date moment, PairTime time) {
+    if (time == PairTime::Moment) {
+        setPicker(window, frame::datePickerName(pair), moment);
+        setPicker(window, frame::timePickerName(pair), moment);
+        return;
+    }
+    const vb::Date ofDay = moment.timePart();
+    setPicker(window, frame::datePickerName(pair), moment.datePart());
+    setPicker(window, frame::timePickerName(pair),
+              time == PairTime::ToMinute ? vb::TimeSerial(vb::Hour(ofDay), vb::Minute(ofDay), 0) : ofDay);
+}
+
+void setPickerPair(ui::Form& window, DatePair pair, const ado::Recordset& rs, const Column& column,
+                   PairTime time) {
+    if (const auto moment = fieldDate(rs, column)) setPickerPair(window, pair, *moment, time);
 }
 
 void lockPickerPair(ui::Form& window, DatePair pair) {

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 
+#include "core/PickerPairs.h"
 #include "core/ResultWindow.h"
 #include "core/Save.h"
 #include "core/SavingWindow.h"
@@ -337,6 +338,29 @@ TEST_F(ResultFrame, UnloadCleanUpAndButtonsThatDoNothing) {
         u.press(w.control("cmdExam(0)"));
     });
     EXPECT_THAT(saveSteps(), ElementsAre());
+}
+
+// A pair set from one moment: both pickers the whole moment, or the date and the time of day
+// apart, the time cut to the minute where asked.
+TEST_F(ResultFrame, PickerPairTakesTheMomentWholeOrInParts) {
+    using core::PairTime;
+    const vb::Date moment = vb::Date::fromParts(2024, 5, 9, 14, 35, 27);
+    struct Row {
+        PairTime time;
+        vb::Date date, timeOfDay;
+    };
+    const Row rows[] = {{PairTime::Moment, moment, moment},
+                        {PairTime::TimeOfDay, moment.datePart(), vb::TimeSerial(14, 35, 27)},
+                        {PairTime::ToMinute, moment.datePart(), vb::TimeSerial(14, 35, 0)}};
+    openWith({.family = core::Family::F, .sampleCheck = false}, [&](ui::Form& w, User& u) {
+        for (const Row& r : rows) {
+            SCOPED_TRACE(int(r.time));
+            core::setPickerPair(w, DatePair::LRA, moment, r.time);
+            EXPECT_EQ(w.control<controls::DTPickerControl>("dtLRADate").picker()->Value(), r.date);
+            EXPECT_EQ(w.control<controls::DTPickerControl>("dtLRATime").picker()->Value(), r.timeOfDay);
+        }
+        u.press(w.control("cmdExam(0)"));
+    });
 }
 
 }  // namespace

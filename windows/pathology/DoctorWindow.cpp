@@ -1,6 +1,7 @@
 #include "windows/pathology/DoctorWindow.h"
 
 #include "core/Session.h"
+#include "core/WindowFrame.h"
 #include "platform/com/Dispatch.h"
 #include "platform/controls/Kinds.h"
 #include "platform/controls/TextBox.h"
@@ -114,6 +115,25 @@ ui::Design doctorFrame(Doctor doctor, const DoctorPlace& place) {
           .enabled = false,
           .locked = true}},
     };
+}
+
+ui::Design reportedFrame(int left, int top, const QString& container) {
+    namespace f = core::frame;
+    using core::DatePair;
+    return {
+        {"fraReported",
+         ui::Frame,
+         {.caption = "Date \\ Time Reported",
+          .left = left,
+          .top = top,
+          .width = 3600,
+          .height = 660,
+          .container = container,
+          .visible = false}},
+        f::datePicker(DatePair::Report,
+                      {.left = 120, .top = 240, .width = 1500, .height = 315, .container = "fraReported"}),
+        f::timePicker(DatePair::Report,
+                      {.left = 1650, .top = 240, .width = 1530, .height = 315, .container = "fraReported"})};
 }
 
 DoctorWindow::DoctorWindow(core::Session& session, QString name, ui::FormProps props, ui::Design design,

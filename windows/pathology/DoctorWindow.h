@@ -24,6 +24,9 @@ struct DoctorPlace {
 };
 ui::Design doctorFrame(Doctor doctor, const DoctorPlace& place);
 
+// The hidden frame "Date \ Time Reported" with the report's pickers, on a page of a tab control.
+ui::Design reportedFrame(int left, int top, const QString& container);
+
 class DoctorWindow : public core::SavingWindow {
     Q_OBJECT
 public:

@@ -2,13 +2,13 @@
 
 #include "core/Database.h"
 #include "core/FieldMap.h"
+#include "core/PickerPairs.h"
 #include "core/Reports.h"
 #include "core/ResultKeys.h"
 #include "core/Save.h"
 #include "core/Session.h"
 #include "core/WindowFrame.h"
 #include "core/WindowUtilities.h"
-#include "platform/controls/DTPicker.h"
 #include "platform/controls/Kinds.h"
 #include "platform/controls/RichTextBox.h"
 #include "platform/controls/SSTab.h"
@@ -17,6 +17,9 @@
 #include "platform/vb/Date.h"
 
 namespace pathology {
+
+using core::DatePair;
+using core::PairTime;
 
 namespace {
 
@@ -60,7 +63,6 @@ ui::Design section(const char* frame, const char* caption, const char* box, int 
 
 ui::Design design() {
     namespace f = core::frame;
-    using core::DatePair;
     const QString page0 = QStringLiteral("TabMain"), page1 = QStringLiteral("TabMain(1)");
     ui::Entry number = f::sampleNumber({.left = 120, .top = 390, .width = 2400, .height = 315, .tabIndex = 0},
                                        QStringLiteral("txtHistopathNum"));
@@ -124,21 +126,7 @@ ui::Design design() {
                                              .width = 6600,
                                              .container = page0,
                                              .visible = false}));
-    d.push_back({"fraReported",
-                 ui::Frame,
-                 {.caption = "Date \\ Time Reported",
-                  .left = 6840,
-                  .top = 1260,
-                  .width = 3600,
-                  .height = 660,
-                  .container = page0,
-                  .visible = false}});
-    d.push_back(
-        f::datePicker(DatePair::Report,
-                      {.left = 120, .top = 240, .width = 1500, .height = 315, .container = "fraReported"}));
-    d.push_back(
-        f::timePicker(DatePair::Report,
-                      {.left = 1650, .top = 240, .width = 1530, .height = 315, .container = "fraReported"}));
+    f::add(d, reportedFrame(6840, 1260, page0));
     d.push_back(
         {"txtRequestDate",
          ui::TextBox,
@@ -192,22 +180,6 @@ const core::FieldMap& sections() {
     return map;
 }
 
-void setPicker(ui::Form& w, const char* name, vb::Date value) {
-    w.control<controls::DTPickerControl>(name).picker()->setValue(value);
-}
-
-vb::Date toMinute(vb::Date t) { return vb::TimeSerial(vb::Hour(t), vb::Minute(t), 0); }
-
-// Both pickers of a pair take the saved moment (the time picker to the minute where asked); an
-// absent one leaves them as they are.
-void setPair(ui::Form& w, const char* date, const char* time, const ado::Recordset& rs, const char* column,
-             bool minute) {
-    const std::optional<vb::Date> value = core::fieldDate(rs, column);
-    if (!value) return;
-    setPicker(w, date, value->datePart());
-    setPicker(w, time, minute ? toMinute(value->timePart()) : value->timePart());
-}
-
 QString text(ui::Form& w, const char* name) { return core::controlText(w, QString::fromLatin1(name)); }
 
 }  // namespace
@@ -222,9 +194,7 @@ void frmHistopath::Form_Load() {
     core::setControlText(*this, "rtfGross", QString());
     core::setControlText(*this, "rtfDiagnosis", QString());
     if (!session.HostSettings.EditMode) {
-        const vb::Date now = vb::Now();
-        setPicker(*this, "dtReportDate", now.datePart());
-        setPicker(*this, "dtReportTime", now.timePart());
+        core::setPickerPair(*this, DatePair::Report, vb::Now(), PairTime::TimeOfDay);
     } else {
         control("cmdSupplement").setVisible(true);
         if (session.RequestInfo.ExamName.contains(QLatin1String("RENAL"), Qt::CaseSensitive))
@@ -240,23 +210,21 @@ void frmHistopath::Fill_Results() {
     if (rs.RecordCount() == 0) {
         const vb::Date today =
             core::query(QStringLiteral("Select getdate() as DateToday"))("DateToday").toDate();
-        setPicker(*this, "dtReportDate", today.datePart());
-        setPicker(*this, "dtReportTime", toMinute(today.timePart()));
+        core::setPickerPair(*this, DatePair::Report, today, PairTime::ToMinute);
         for (const core::Field& field : sections().fields())
             core::setControlText(*this, field.control, QString());
         return;
     }
     sections().fill(*this, rs);
     core::setControlText(*this, "txtRequestDate", core::fieldText(rs, "strRequestDate"));
-    setPair(*this, "dtReportDate", "dtReportTime", rs, "ResultDate", true);
-    setPair(*this, "dtSubmitted", "dtSubmittedTime", rs, "samplesubmitted", false);
-    setPair(*this, "dtLRADate", "dtLRATime", rs, "lratime", false);
+    core::setPickerPair(*this, DatePair::Report, rs, "ResultDate", PairTime::ToMinute);
+    core::setPickerPair(*this, DatePair::Submitted, rs, "samplesubmitted", PairTime::TimeOfDay);
+    core::setPickerPair(*this, DatePair::LRA, rs, "lratime", PairTime::TimeOfDay);
 }
 
 // The mode, the request, the number and the five sections, the report date-time, the reader,
 // the physician's code and name, the request date, the received and LRA date-times, the resident.
 void frmHistopath::sendOwnStatements(core::Save& save) {
-    using core::DatePair;
     QList<com::Variant> values = {save.mode(), session.RequestInfo.RequestNum};
     values << sections().values(*this);
     values << save.dateTime(DatePair::Report) << text(*this, "txtDoctorID") << text(*this, "txtPhysicianID")

@@ -3,16 +3,19 @@
 #include "core/Database.h"
 #include "core/DigitText.h"
 #include "core/FieldMap.h"
+#include "core/PickerPairs.h"
 #include "core/Reports.h"
 #include "core/Save.h"
 #include "core/Session.h"
 #include "core/WindowFrame.h"
-#include "platform/controls/DTPicker.h"
 #include "platform/controls/Kinds.h"
 #include "platform/controls/SSTab.h"
 #include "platform/controls/TextBox.h"
 
 namespace pathology {
+
+using core::DatePair;
+using core::PairTime;
 
 namespace {
 
@@ -138,7 +141,6 @@ ui::Entry frame(const char* name, const char* caption, int left, int top, int wi
 
 ui::Design design() {
     namespace f = core::frame;
-    using core::DatePair;
     const QString page0 = QStringLiteral("sstbPapSmear"), page1 = QStringLiteral("sstbPapSmear(1)"),
                   page2 = QStringLiteral("sstbPapSmear(2)");
     ui::Design d;
@@ -227,21 +229,7 @@ ui::Design design() {
                                              .top = 1200,
                                              .container = page0,
                                              .visible = false}));
-    d.push_back({"fraReported",
-                 ui::Frame,
-                 {.caption = "Date \\ Time Reported",
-                  .left = 5640,
-                  .top = 420,
-                  .width = 3600,
-                  .height = 660,
-                  .container = page0,
-                  .visible = false}});
-    d.push_back(
-        f::datePicker(DatePair::Report,
-                      {.left = 120, .top = 240, .width = 1500, .height = 315, .container = "fraReported"}));
-    d.push_back(
-        f::timePicker(DatePair::Report,
-                      {.left = 1650, .top = 240, .width = 1530, .height = 315, .container = "fraReported"}));
+    f::add(d, reportedFrame(5640, 420, page0));
     const f::ButtonStyle flat{&ui::FlatButton, f::Captions::Flat};
     auto button = [](int left) {
         return ui::Props{.left = left, .top = 6000, .width = 1500, .height = 1395, .fontBold = true};
@@ -257,20 +245,6 @@ ui::Design design() {
 }
 
 QString lmp(int i) { return QStringLiteral("txtLMP(%1)").arg(i); }
-
-vb::Date toMinute(vb::Date t) { return vb::TimeSerial(vb::Hour(t), vb::Minute(t), 0); }
-
-void setPicker(ui::Form& w, const char* name, vb::Date value) {
-    w.control<controls::DTPickerControl>(name).picker()->setValue(value);
-}
-
-void setPair(ui::Form& w, const char* date, const char* time, const ado::Recordset& rs, const char* column,
-             bool minute) {
-    const std::optional<vb::Date> value = core::fieldDate(rs, column);
-    if (!value) return;
-    setPicker(w, date, value->datePart());
-    setPicker(w, time, minute ? toMinute(value->timePart()) : value->timePart());
-}
 
 }  // namespace
 
@@ -290,9 +264,9 @@ void frmPapsmear::Fill_Results() {
         core::call("LABORATORY..Lab_GetResultPapsmear", {session.RequestInfo.RequestNum});
     if (rs.RecordCount() == 0) return Fill_NewResultDates();
     core::setControlText(*this, "txtCytology", core::fieldText(rs, "CytologyNum"));
-    setPair(*this, "dtReportDate", "dtReportTime", rs, "ResultDate", true);
-    setPair(*this, "dtSubmitted", "dtSubmittedTime", rs, "samplesubmitted", false);
-    setPair(*this, "dtLRADate", "dtLRATime", rs, "lratime", false);
+    core::setPickerPair(*this, DatePair::Report, rs, "ResultDate", PairTime::ToMinute);
+    core::setPickerPair(*this, DatePair::Submitted, rs, "samplesubmitted", PairTime::TimeOfDay);
+    core::setPickerPair(*this, DatePair::LRA, rs, "lratime", PairTime::TimeOfDay);
     core::setControlText(*this, "txtRemarks", core::fieldText(rs, "Remarks"));
     core::setCheckValues(*this, "chkPaps", core::splitDigits(core::fieldText(rs, "Specimen"), kBoxes, kJoin));
     const QStringList parts = core::fieldText(rs, "SpAdequacy").split(kJoin);
@@ -301,7 +275,6 @@ void frmPapsmear::Fill_Results() {
 
 // The remarks, the three date-times and the cytology number go into the shared header first.
 void frmPapsmear::copyHeader(core::Save& save) {
-    using core::DatePair;
     core::ResultHeader& h = session.ResultHeader;
     h.Remarks = core::controlText(*this, "txtRemarks");
     h.ResultDate = save.dateTimeValue(DatePair::Report);
@@ -314,7 +287,6 @@ void frmPapsmear::copyHeader(core::Save& save) {
 // empty texts, the report date-time, the remarks, the received and released date-times, and the
 // reader, the physician's code and name and the resident.
 void frmPapsmear::sendOwnStatements(core::Save& save) {
-    using core::DatePair;
     QStringList texts;
     for (int i = 0; i < kTexts; ++i) texts << core::controlText(*this, lmp(i));
     const QString empty;
