@@ -21,6 +21,7 @@
 #include "windows/numeric/frmWithNormalValues.h"
 #include "windows/pathology/frmBethesda.h"
 #include "windows/pathology/frmHistopath.h"
+#include "windows/pathology/frmPapsmear.h"
 
 namespace core {
 
@@ -52,6 +53,7 @@ void registerWindows(WindowRegistry& registry) {
     registry.add("frmBodyFluid", make<microscopy::frmBodyFluid>());
     registry.add("frmHistopath", make<pathology::frmHistopath>());
     registry.add("frmBethesda", make<pathology::frmBethesda>());
+    registry.add("frmPapsmear", make<pathology::frmPapsmear>());
 }
 
 }  // namespace core

@@ -794,3 +794,20 @@ values ('R-0704', 'SP-24-0311', 'Gallbladder',
         'Right upper quadrant pain for two months; gallstones on ultrasound.',
         'No dysplasia or malignancy seen.', '2024-05-10 14:05:00', 'P002', 'D001', 'Ramon D. Aquino, MD', '05/09/2024',
         '2024-05-09 09:15:00', '2024-05-10 14:00:00', '');
+
+-- Pap smear in the Bethesda format (frmPapsmear, opened through the chooser): R-0703 above is new;
+-- R-0705 was saved (cervical, conventional, satisfactory, negative, with candida and a remark).
+insert into tbLabRequest (RequestNum, HospNum, IdNum, ExamCode, RefNum, RequestDate, PatientType, PhysicianID,
+                          ResidentID, ReaderID, PathologistID)
+values ('R-0705', '000103', 'O-24-1705', 'PAP', 'CS-24705', '2024-05-09 09:20:00', 'O', 'D002', null, 'P001', 'P001');
+insert into tbLabLogbook (RequestNum, HospNum, IdNum, LabExamId, RefNum, SectionID, FormType, ValueType, EmployeeCode,
+                          SampleSubmitted, LRADate, AccessionNum)
+select RequestNum, HospNum, IdNum, ExamCode, RefNum, 'PAT', 'H', 'P', 'MT-0101', '2024-05-09 09:30:00',
+       '2024-05-10 11:00:00', 'CY-24-0142'
+  from tbLabRequest where RequestNum = 'R-0705';
+insert into tbLabResultPapsmear (RequestNum, CytologyNum, Specimen, SpAdequacy, ResultDate, Remarks, samplesubmitted,
+                                 lratime, ReaderID, PhysicianID, Physician, ResidentID)
+values ('R-0705', 'CY-24-0142',
+        '1|0|1|0|0|1|0|0|0|1|0|0|0|0|0|0|0|0|0|0|0|0|1|0|0|1|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0', '||',
+        '2024-05-10 11:05:00', 'Treat the candida infection; repeat the smear in one year.', '2024-05-09 09:30:00',
+        '2024-05-10 11:00:00', 'P001', 'D002', 'Elena F. Bautista, MD, FPCP', '');

@@ -11,6 +11,8 @@
 #include "host/HostHome.h"
 #include "host/Pelloc.h"
 #include "host/RequestList.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/TextBox.h"
 #include "platform/ui/Runtime.h"
 #include "platform/vb/Error.h"
 #include "support/TestServer.h"
@@ -90,6 +92,35 @@ TEST_F(DemoData, EveryRequestOpensItsWindowOrSaysWhyNot) {
     // the crossmatches and typings, the serology requests of the cut-off window and the layouts
     // built from markup.
     EXPECT_GE(opened, 52);
+}
+
+// The demo's Pap smear requests open through the format chooser in the Bethesda format: R-0703
+// new, with its physician from the request; R-0705 with its saved checklist, texts and remarks.
+TEST_F(DemoData, PapSmearRequestsOpenThroughTheChooser) {
+    struct Row {
+        const char* request;
+        QString cytology;
+        QList<int> ticked;
+        QString physician;
+    };
+    const Row rows[] = {{"R-0703", "", {}, "D003"}, {"R-0705", "CY-24-0142", {0, 2, 5, 9, 22, 25}, "D002"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.request);
+        User user;
+        user.onShown("frmBethesda", [](ui::Form& d, User& u) { u.press(d.control("cmdUse")); });
+        user.onShown("frmPapsmear", [&](ui::Form& w, User& u) {
+            EXPECT_EQ(w.control<controls::TextBox>("txtCytology").Text(), r.cytology);
+            EXPECT_EQ(w.control<controls::TextBox>("txtPhysicianID").Text(), r.physician);
+            QList<int> ticked;
+            for (int i = 0; i < 47; ++i)
+                if (w.control<controls::CheckBox>(QString("chkPaps(%1)").arg(i)).Value() == 1) ticked << i;
+            EXPECT_EQ(ticked, r.ticked);
+            u.press(w.control("cmdExam(0)"));
+        });
+        pelloc.show(r.request, 0, {"MT-0101", "Maria Dela Cruz"});
+        EXPECT_EQ(user.windowsShown(), QStringList({"frmBethesda", "frmPapsmear"}));
+        EXPECT_EQ(user.unexpected().join('\n'), "");
+    }
 }
 
 // Per examination reagent of the demo: once the reagent's use is on the stock card under the
