@@ -11,6 +11,7 @@
 #include "platform/controls/Kinds.h"
 #include "platform/controls/SSTab.h"
 #include "platform/controls/TextBox.h"
+#include "platform/ui/Constants.h"
 
 namespace pathology {
 
@@ -312,11 +313,13 @@ void frmPapsmear::sendOwnStatements(core::Save& save) {
 
 void frmPapsmear::Print_Result() {
     const core::Session& s = session;
+    setMousePointer(ui::vbHourglass);
     core::runReport(
         {.templateName = "\\LabPrint_Papsmear.RPT",
          .parameters = {s.HospitalInfo.HospTitle, s.HospitalInfo.HospAddress, s.HostSettings.EmployeeName,
                         s.RequestInfo.Pathologist, s.RequestInfo.RequestNum},
          .caption = "Department of Laboratory Medicine"});
+    setMousePointer(ui::vbDefault);
 }
 
 // "|" joins the three texts in the stored result, so none of them may hold one: it is not typed,

@@ -129,11 +129,14 @@ TEST_F(Papsmear, ChecklistIsSavedAsDigitsPrintedAndReopened) {
     lab.host->call("Show_Pelloc", QString("R300"));
 }
 
-// Nothing ticked: 47 zeros; the next opening clears every box.
+// Nothing ticked and no cytology number: 47 zeros and an empty number, without a message; the
+// next opening clears every box.
 TEST_F(Papsmear, AllClearIsSavedAsZerosAndReopensClear) {
     seedWithDoctors("R305", "P");
     openPapsmear("R305", [](ui::Form& w, User& u) { u.press(w.control("cmdSave")); });
+    EXPECT_EQ(sent("Lab_Save_Papsmear").value(2), "");
     EXPECT_EQ(sent("Lab_Save_Papsmear").value(4), checklist({}));
+    EXPECT_TRUE(lab.user.messages().empty());
     lab.user.onShown("frmBethesda", [](ui::Form& d, User& u) { u.press(d.control("cmdUse")); });
     lab.user.onShown("frmPapsmear", [](ui::Form& w, User& u) {
         EXPECT_EQ(ticked(w), QList<int>());
