@@ -218,8 +218,8 @@ void frmHistopath::Fill_Results() {
     sections().fill(*this, rs);
     core::setControlText(*this, "txtRequestDate", core::fieldText(rs, "strRequestDate"));
     core::setPickerPair(*this, DatePair::Report, rs, "ResultDate", PairTime::ToMinute);
-    core::setPickerPair(*this, DatePair::Submitted, rs, "samplesubmitted", PairTime::TimeOfDay);
-    core::setPickerPair(*this, DatePair::LRA, rs, "lratime", PairTime::TimeOfDay);
+    core::setPickerPair(*this, DatePair::Submitted, rs, "samplesubmitted");
+    core::setPickerPair(*this, DatePair::LRA, rs, "lratime");
 }
 
 // The mode, the request, the number and the five sections, the report date-time, the reader,

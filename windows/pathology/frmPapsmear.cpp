@@ -266,8 +266,8 @@ void frmPapsmear::Fill_Results() {
     if (rs.RecordCount() == 0) return Fill_NewResultDates();
     core::setControlText(*this, "txtCytology", core::fieldText(rs, "CytologyNum"));
     core::setPickerPair(*this, DatePair::Report, rs, "ResultDate", PairTime::ToMinute);
-    core::setPickerPair(*this, DatePair::Submitted, rs, "samplesubmitted", PairTime::TimeOfDay);
-    core::setPickerPair(*this, DatePair::LRA, rs, "lratime", PairTime::TimeOfDay);
+    core::setPickerPair(*this, DatePair::Submitted, rs, "samplesubmitted");
+    core::setPickerPair(*this, DatePair::LRA, rs, "lratime");
     core::setControlText(*this, "txtRemarks", core::fieldText(rs, "Remarks"));
     core::setCheckValues(*this, "chkPaps", core::splitDigits(core::fieldText(rs, "Specimen"), kBoxes, kJoin));
     const QStringList parts = core::fieldText(rs, "SpAdequacy").split(kJoin);

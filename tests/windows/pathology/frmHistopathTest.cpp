@@ -124,7 +124,10 @@ TEST_F(Histopath, SavedReportReopensAndSavesAgainInModeOne) {
         EXPECT_EQ(core::saveDateTimeText(core::pickerPairValue(w, "dtSubmitted", "dtSubmittedTime")),
                   received);
         EXPECT_EQ(core::saveDateTimeText(core::pickerPairValue(w, "dtLRADate", "dtLRATime")), lra);
+        // The received time saved as the reported moment is asked for again: the user sets it.
         u.key(w.control("txtHistopathNum"), Qt::Key_Return);
+        EXPECT_TRUE(w.control("dtSubmittedTime").hasFocus());
+        u.key(w.control("dtSubmittedTime"), Qt::Key_Down);
         showTab(w, u, "TabMain", 1);
         u.type(w.control("rtfComments"), "; see supplement");
         u.press(w.control("cmdSave"));
