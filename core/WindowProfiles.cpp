@@ -103,7 +103,7 @@ std::vector<WindowProfile> makeProfiles() {
          .stockPosting = true,
          .sampleFocus = "dtSubmittedTime",
          .enterPickers = fivePickers,
-         .clock = C::ServerAtLoad,
+         .clock = C::ServerAtLoadAndInFill,
          .minuteTimes = {"dtSubmittedTime", "dtLRATime", "dtFinishedTime", "dtReportTime", "dtTimeExamined"},
          .releasesConnSet = true,
          .resetsRowCounter = true,

@@ -13,6 +13,7 @@
 #include "windows/microbiology/frmTB.h"
 #include "windows/microscopy/frmBodyFluid.h"
 #include "windows/microscopy/frmFecalysis.h"
+#include "windows/microscopy/frmSemenAnalysis.h"
 #include "windows/microscopy/frmStone.h"
 #include "windows/microscopy/frmStool.h"
 #include "windows/microscopy/frmUrinalysis.h"
@@ -51,6 +52,7 @@ void registerWindows(WindowRegistry& registry) {
     registry.add("frmTB", make<microbiology::frmTB>());
     registry.add("frmStool", make<microscopy::frmStool>());
     registry.add("frmBodyFluid", make<microscopy::frmBodyFluid>());
+    registry.add("frmSemenAnalysis", make<microscopy::frmSemenAnalysis>());
     registry.add("frmHistopath", make<pathology::frmHistopath>());
     registry.add("frmBethesda", make<pathology::frmBethesda>());
     registry.add("frmPapsmear", make<pathology::frmPapsmear>());

@@ -51,3 +51,7 @@ update TbCoLabReagents set MachineCode = 'URISYS-1100' where ReagentCode = 'RG-U
 -- The typhoid dot test's reagent (frmTyphidot).
 insert into TbCoLabReagents (ReagentCode, Reagent, MachineDescription) values
     ('RG-TYPHI', 'Typhidot IgM/IgG Dot Kit', 'Typhidot IgM/IgG Dot Kit');
+
+-- The semen analysis stain (frmSemenAnalysis).
+insert into TbCoLabReagents (ReagentCode, Reagent, MachineDescription) values
+    ('RG-EOSIN', 'Eosin-Nigrosin Vitality Stain', 'Eosin-Nigrosin Vitality Stain');

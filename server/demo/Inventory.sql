@@ -22,3 +22,9 @@ insert into tbItem (ItemCode, ItemName, Unit, Price, SupplierName) values
 insert into tbItemStock (ItemCode, LocationID, OnHand) values ('RG-TYPHI', 'LAB-SERO', 40);
 insert into tbItem (ItemCode, ItemName, Unit, Price, SupplierName) values
     ('RG-TYPHI', 'Typhidot IgM/IgG dot strip', 'test', 85, 'Luzon Medical Trading');
+
+-- The semen analysis stain and its slides (frmSemenAnalysis).
+insert into tbItemStock (ItemCode, LocationID, OnHand) values ('RG-EOSIN', 'LAB-CM', 60), ('SLIDE-STD', 'LAB-CM', 500);
+insert into tbItem (ItemCode, ItemName, Unit, Price, SupplierName) values
+    ('RG-EOSIN', 'Eosin-nigrosin stain, 100 mL', 'mL', 4.2, 'Luzon Medical Trading'),
+    ('SLIDE-STD', 'Glass slide, frosted end', 'pc', 1.5, 'Luzon Medical Trading');

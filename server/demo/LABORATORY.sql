@@ -763,6 +763,34 @@ select 'R-0651', HospNum, IdNum, ExamCode, RefNum, '2024-05-07 08:15:00', Patien
 insert into tblabinstrumentdlHemaresult (requestnum, ItemID, Result, Unit, InstrumentID, DateReceived)
 values ('R-0651', 'WBC', '0.012', '10^9/L', 'XN-550', '2024-05-07 08:40:00');
 
+-- Semen analysis (frmSemenAnalysis): R-0015 is new, with the vitality stain to post; R-0661, a
+-- second analysis of the same patient, is already saved and reopens with its findings and times.
+insert into tbLabExamReagent (ExamCode, ReagentCode, LocationID, Quantity) values ('SEMEN', 'RG-EOSIN', 'LAB-CM', 1);
+update tbLabExam set WithReagent = 1 where Code = 'SEMEN';
+insert into tbLabReagentItem (ExamCode, ReagentCode, ItemCode, Quantity) values
+    ('SEMEN', 'RG-EOSIN', 'RG-EOSIN', 0.5),
+    ('SEMEN', 'RG-EOSIN', 'SLIDE-STD', 2);
+insert into tbLabRequest (RequestNum, HospNum, IdNum, ExamCode, RefNum, RequestDate, PatientType, PhysicianID, PathologistID)
+select 'R-0661', HospNum, IdNum, ExamCode, RefNum, '2024-05-07 07:50:00', PatientType, 'D002', 'P002'
+  from tbLabRequest where RequestNum = 'R-0015';
+insert into tbLabLogbook (RequestNum, HospNum, IdNum, LabExamId, RefNum, SectionID, FormType, ValueType, EmployeeCode,
+                          SampleSubmitted, LRADate, AccessionNum)
+select RequestNum, HospNum, IdNum, ExamCode, RefNum, 'CM', 'H', 'F', 'MT-0103', '2024-05-07 08:05:00',
+       '2024-05-07 09:30:00', 'CM-24-0661'
+  from tbLabRequest where RequestNum = 'R-0661';
+insert into tbLabResultHeader (RequestNum, lratime, samplesubmitted, ResultDate, AccessionNum, Method, Remarks)
+values ('R-0661', '2024-05-07 09:30:00', '2024-05-07 08:05:00', '2024-05-07 09:35:00', 'CM-24-0661', 'Manual', '');
+insert into tbLabResultHcodes (RequestNum, Result1, Result2, Result3, Result4, Result5, Result6, Result7, Result8,
+                               Result9, Result10, Result11, Result12, Result13, Result14, Result15, Result16,
+                               Result17, Result18, Result19, Result20, Result21, Result22, Result23, Result24,
+                               Result25, Result26, Result27, Result28, Result29, Result30, Result31, Result32,
+                               Result33, Result35, Result36, Result37)
+values ('R-0661', '3.0 mL', 'Grayish white', 'Homogeneous', 'Normal', 'Complete within 30 minutes', '7.8',
+        'Masturbation, at the laboratory', '3', '55', '10', '35', '45', '12', '68 million/mL',
+        '204 million', '43', '35', '12', 'No agglutination seen', '62% normal forms; few tapered heads',
+        '25', '53', '15', '60', '15', '14', '71', '8', '10', '82', '2', '5', '93',
+        '07:45 AM', '09:30 AM', '08:15 AM');
+
 -- Surgical pathology and cytology (frmHistopath, the format chooser frmBethesda): a renal biopsy
 -- (its name in capitals), requests for it, for the surgical pathology and for the Pap smear that
 -- the chooser opens in the format picked (R-0701 onwards, with a reader, a physician and a

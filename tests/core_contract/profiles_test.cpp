@@ -150,11 +150,11 @@ TEST(WindowProfiles, FrameVariantsMatchTheWindowTables) {
          setOf(
              {"frmFecalysis", "frmGramStain", "frmTB", "frmMicrobiology", "frmNormalRange", "frmANAPanel"})},
         {"server clock at load", clock(NewResultClock::ServerAtLoad),
-         setOf({"frmBodyFluid", "frmSpermCount", "frmStone", "frmSemenAnalysis", "frmUrinalysis", "frmCS"})},
+         setOf({"frmBodyFluid", "frmSpermCount", "frmStone", "frmUrinalysis", "frmCS"})},
         {"server clock in Fill_Results", clock(NewResultClock::ServerInFill),
          setOf({"frmAfb", "frmPapsmear", "frmPap_Smear", "frmCrossmatching", "frmAPTT", "frmTyphidot"})},
         {"server clock at load and in Fill_Results", clock(NewResultClock::ServerAtLoadAndInFill),
-         setOf({"frmHistopath", "frmABG", "frmAPAS", "frmStool"})},
+         setOf({"frmHistopath", "frmABG", "frmAPAS", "frmStool", "frmSemenAnalysis"})},
         {"server clock per picker in Fill_Results", clock(NewResultClock::ServerPerPickerInFill),
          setOf({"frmNVExams"})},
         {"workstation clock unless saved", clock(NewResultClock::WorkstationUnlessSaved),
