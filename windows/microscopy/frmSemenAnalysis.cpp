@@ -294,8 +294,6 @@ QString timeText(ui::Form& w, const char* name) {
     return vb::Format(picker(w, name).Value(), QStringLiteral("HH:mm AM/PM"), vb::usLocale());
 }
 
-vb::Date toMinute(vb::Date moment) { return vb::TimeSerial(vb::Hour(moment), vb::Minute(moment), 0); }
-
 }  // namespace
 
 frmSemenAnalysis::frmSemenAnalysis(core::Session& session)
@@ -328,9 +326,7 @@ void frmSemenAnalysis::Fill_Results() {
     picker(*this, "dtReportTime").setValue(started ? *started : vb::Now());
     core::setPickerPair(*this, DatePair::Submitted, rs, "samplesubmitted");
     const auto lra = core::fieldDate(rs, "lratime");
-    const vb::Date finished = lra ? *lra : core::Get_ServerDate();
-    picker(*this, "dtLRADate").setValue(finished.datePart());
-    picker(*this, "dtLRATime").setValue(toMinute(finished));
+    core::setPickerPair(*this, DatePair::LRA, lra ? *lra : core::Get_ServerDate(), core::PairTime::ToMinute);
     core::setPickerPair(*this, DatePair::Finished, rs, "ResultDate");
     core::setControlText(*this, "txtMethod", session.RequestInfo.Method);
     Check_Charged_Reagent();
