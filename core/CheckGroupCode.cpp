@@ -19,12 +19,21 @@ QString checkGroupCode(const std::vector<bool>& checked) {
     return code;
 }
 
-std::vector<bool> checkGroupBoxes(const QString& code, int count) {
+std::vector<bool> checkGroupBoxes(const QString& code, int count, CodeReading reading) {
     std::vector<bool> boxes(static_cast<std::size_t>(std::max(count, 0)), false);
-    for (const QChar c : code) {
-        const int index = c.isDigit() ? c.digitValue() : -1;
+    const auto check = [&boxes, count](int index) {
         if (index >= 0 && index < count) boxes[static_cast<std::size_t>(index)] = true;
+    };
+    QString digits = code;
+    if (reading == CodeReading::ValuesTenLast) {
+        digits = code.trimmed();
+        if (digits.contains(QLatin1String("10"))) {
+            check(10);
+            digits.chop(2);
+        }
     }
+    const int other = reading == CodeReading::Digits ? -1 : 0;
+    for (const QChar c : digits) check(c.isDigit() ? c.digitValue() : other);
     return boxes;
 }
 
@@ -35,17 +44,19 @@ QString checkGroupCode(ui::Form& window, const QString& group, int count) {
     return checkGroupCode(checked);
 }
 
-void setCheckGroup(ui::Form& window, const QString& group, int count, const QString& code) {
-    const std::vector<bool> boxes = checkGroupBoxes(code, count);
+void setCheckGroup(ui::Form& window, const QString& group, int count, const QString& code,
+                   CodeReading reading) {
+    const std::vector<bool> boxes = checkGroupBoxes(code, count, reading);
     for (int i = 0; i < count; ++i)
         window.control<controls::CheckBox>(member(group, i))
             .setValue(boxes[static_cast<std::size_t>(i)] ? ui::vbChecked : ui::vbUnchecked);
 }
 
-FieldAccess checkGroupField(const QString& group, int count) {
+FieldAccess checkGroupField(const QString& group, int count, CodeReading reading) {
     return {.read = [group, count](ui::Form& w) { return com::Variant(checkGroupCode(w, group, count)); },
-            .write = [group, count](ui::Form& w,
-                                    const com::Variant& v) { setCheckGroup(w, group, count, v.toText()); }};
+            .write = [group, count, reading](
+                         ui::Form& w,
+                         const com::Variant& v) { setCheckGroup(w, group, count, v.toText(), reading); }};
 }
 
 }  // namespace core

@@ -10,6 +10,7 @@
 #include "windows/cutoff_panels/frmSpecificFormat.h"
 #include "windows/cutoff_panels/frmWithCutOff.h"
 #include "windows/microbiology/frmGramStain.h"
+#include "windows/microbiology/frmMicrobiology.h"
 #include "windows/microbiology/frmTB.h"
 #include "windows/microscopy/frmBodyFluid.h"
 #include "windows/microscopy/frmFecalysis.h"
@@ -50,6 +51,7 @@ void registerWindows(WindowRegistry& registry) {
     registry.add("frmUrinalysis", make<microscopy::frmUrinalysis>());
     registry.add("frmFecalysis", make<microscopy::frmFecalysis>());
     registry.add("frmTB", make<microbiology::frmTB>());
+    registry.add("frmMicrobiology", make<microbiology::frmMicrobiology>());
     registry.add("frmStool", make<microscopy::frmStool>());
     registry.add("frmBodyFluid", make<microscopy::frmBodyFluid>());
     registry.add("frmSemenAnalysis", make<microscopy::frmSemenAnalysis>());

@@ -510,7 +510,7 @@ void FlexGrid::AddItem(const QString& item, std::optional<int32_t> index) {
     for (int32_t c = 0; c < cols_ && c < parts.size(); ++c) row[c] = parts[c];
     cells_.insert(cells_.begin() + at, row);
     rowHeights_.insert(rowHeights_.begin() + at, -1);
-    styles_.insert(styles_.begin() + at, {});
+    styles_.insert(styles_.begin() + at, std::map<int32_t, CellStyle>());  // not {}: an empty list adds nothing
     updateScrollBars();
     viewport()->update();
 }
@@ -787,6 +787,11 @@ FlexGridControl::FlexGridControl(QWidget* parent) : Control(new FlexGrid(parent)
 void FlexGridControl::applyDesign(const ui::Props& props) {
     Control::applyDesign(props);
     FlexGrid* g = grid();
+    // Fewer fixed rows and columns first (always allowed), so one row without fixed ones stays one.
+    if (props.rows > 0 || props.cols > 0) {
+        g->setFixedRows(std::min(props.fixedRows, g->FixedRows()));
+        g->setFixedCols(std::min(props.fixedCols, g->FixedCols()));
+    }
     if (props.rows > 0) g->setRows(std::max(props.rows, g->FixedRows() + 1));
     if (props.cols > 0) g->setCols(std::max(props.cols, g->FixedCols() + 1));
     if (props.rows > 0 || props.cols > 0) {

@@ -750,3 +750,71 @@ create table tbLabUrinalysis_RefRange (
     RefRange19 text collate SQLSERVER,
     RefRange20 text collate SQLSERVER
 );
+
+-- The bacteriology window (frmMicrobiology). The other-culture descriptions of its pick list.
+create table tbLab_BuildCulture (
+    CultureID   integer primary key,
+    Description text collate SQLSERVER not null
+);
+create index ixLabBuildCultureDescription on tbLab_BuildCulture (Description);
+
+-- The antibiotics, by code; the pick list shows them all.
+create table tbLab_BuildMicroTesting (
+    Code        text collate SQLSERVER not null primary key,
+    Description text collate SQLSERVER not null
+);
+
+-- The antibiotic panels: the antibiotics of each organism category ("1" to "6") and antibiotic
+-- group ("A", "B", "C", "U") in panel order, each under a key of its own.
+create table tbLab_MicrobiologyPanel (
+    PanelKey  text collate SQLSERVER not null primary key,
+    Category  text collate SQLSERVER not null,
+    GroupID   text collate SQLSERVER not null,
+    SortOrder integer not null,
+    Code      text collate SQLSERVER not null references tbLab_BuildMicroTesting (Code)
+);
+create index ixLabMicrobiologyPanel on tbLab_MicrobiologyPanel (Category, GroupID, SortOrder);
+
+-- A request's bacteriology result: one row per antibiotic row of the panels, in the order saved,
+-- each with its key and S, I and R marks ("ü" or empty) and the whole report repeated (the index
+-- texts of the check boxes, the texts, the organism option "0" to "2"). A report saved without
+-- any antibiotic row is one row with an empty key.
+create table tbLABResultMicrobiology (
+    Seq           integer primary key,
+    RequestNum    text collate SQLSERVER not null,
+    AntibioticKey text collate SQLSERVER not null default '',
+    Culture       text collate SQLSERVER,
+    Isolate       text collate SQLSERVER,
+    ResultS       text collate SQLSERVER,
+    ResultI       text collate SQLSERVER,
+    ResultR       text collate SQLSERVER,
+    FormType      text collate SQLSERVER,
+    PreSpecimen   text collate SQLSERVER,
+    PreTest       text collate SQLSERVER,
+    PreSite       text collate SQLSERVER,
+    PreOther1     text collate SQLSERVER,
+    PreOther2     text collate SQLSERVER,
+    PreReport     text collate SQLSERVER,
+    FinalSpecimen text collate SQLSERVER,
+    FinalTest     text collate SQLSERVER,
+    FinalSite     text collate SQLSERVER,
+    FinalOther1   text collate SQLSERVER,
+    FinalOther2   text collate SQLSERVER,
+    FinalReport   text collate SQLSERVER,
+    Others        text collate SQLSERVER
+);
+create index ixLABResultMicrobiology on tbLABResultMicrobiology (RequestNum, AntibioticKey);
+
+-- The antibiotics added to a request's panels by hand: key ("00" and the code), code, name,
+-- panel (1 to 8: odd the left, even the right panel of a group) and group, in the order added.
+-- Kept across saves: they place the added rows of the result when it is read back.
+create table tbLABResultMicrobiologyAdd (
+    Seq           integer primary key,
+    RequestNum    text collate SQLSERVER not null,
+    AntibioticKey text collate SQLSERVER not null,
+    Code          text collate SQLSERVER,
+    Antibiotic    text collate SQLSERVER,
+    Panel         text collate SQLSERVER,
+    GroupID       text collate SQLSERVER
+);
+create index ixLABResultMicrobiologyAdd on tbLABResultMicrobiologyAdd (RequestNum, Panel);

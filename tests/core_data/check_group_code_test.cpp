@@ -62,6 +62,44 @@ INSTANTIATE_TEST_SUITE_P(Texts, StoredCodes,
                                            StoredRow{"OnlyLetters", "yes", {false, false, false}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct ValueRow {
+    const char* name;
+    core::CodeReading reading;
+    const char* stored;
+    std::vector<int> checked;  // of a group of eleven
+};
+
+void PrintTo(const ValueRow& row, std::ostream* os) { *os << row.name; }
+
+class ValueCodes : public ::testing::TestWithParam<ValueRow> {};
+
+// Read as numbers, a character that is no digit stands for box 0; with the last box's "10" at the
+// end, a code holding "10" checks box 10 and the characters before it are read one by one.
+TEST_P(ValueCodes, CheckTheBoxesOfTheirValues) {
+    const ValueRow& row = GetParam();
+    std::vector<bool> expected(11, false);
+    for (int i : row.checked) expected[static_cast<std::size_t>(i)] = true;
+    EXPECT_EQ(core::checkGroupBoxes(row.stored, 11, row.reading), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ValueCodes,
+    ::testing::Values(ValueRow{"FirstAndSeventh", core::CodeReading::Values, "06", {0, 6}},
+                      ValueRow{"LetterIsBoxZero", core::CodeReading::Values, "x3", {0, 3}},
+                      ValueRow{"OthersAtTheEnd", core::CodeReading::ValuesTenLast, "0210", {0, 2, 10}},
+                      ValueRow{"ThroatSwabAndOthers", core::CodeReading::ValuesTenLast, "110", {1, 10}},
+                      ValueRow{"OthersOnly", core::CodeReading::ValuesTenLast, " 10 ", {10}},
+                      ValueRow{"WithoutOthers", core::CodeReading::ValuesTenLast, "019", {0, 1, 9}},
+                      ValueRow{"Nothing", core::CodeReading::ValuesTenLast, "", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The eleven boxes' code writes the last box's index as "10", at the end.
+TEST(CheckGroupCodes, ElevenBoxesEndWithTen) {
+    std::vector<bool> boxes(11, false);
+    boxes[0] = boxes[2] = boxes[10] = true;
+    EXPECT_EQ(core::checkGroupCode(boxes), "0210");
+}
+
 class GroupWindow : public ui::Form {
 public:
     GroupWindow()

@@ -1,7 +1,11 @@
 #include "windows/microbiology/MicrobiologyLayout.h"
 
+#include "core/Loaders.h"
+#include "core/PickerPairs.h"
+#include "core/Session.h"
 #include "core/WindowFrame.h"
 #include "platform/controls/Kinds.h"
+#include "platform/controls/TextBox.h"
 
 namespace microbiology {
 
@@ -58,6 +62,16 @@ ui::Design buttonPanel(int left, int top) {
         f::exitButton(1, f::standardButtons,
                       {.left = left + 120, .top = top + 3960, .width = 3000, .height = 615}),
     };
+}
+
+void showSavedHeader(core::SavingWindow& window) {
+    if (!core::Load_Result_Header()) return;
+    const core::ResultHeader& h = window.shared().ResultHeader;
+    window.control<controls::TextBox>("txtAccNum").setText(h.AccessionNum);
+    const std::pair<core::DatePair, vb::Date> pairs[] = {{core::DatePair::Submitted, h.samplesubmitted},
+                                                         {core::DatePair::Finished, h.DateFinished}};
+    for (const auto& [pair, moment] : pairs)
+        if (moment.serial() != 0) core::setPickerPair(window, pair, moment);
 }
 
 }  // namespace microbiology

@@ -3,8 +3,12 @@
 // holding the sample number "Sample Number", the received, released and LRA picker pairs with their
 // labels, and the frame fraResultDate "Date \ Time Reported" with the reported pair) and the
 // buttons at the right (fraAll with Save and the Med Tech frame holding Verify and Print, then Exit,
-// the window's cancel button).
+// the window's cancel button). Also their GetResult's part: the saved common header put back.
 #include "platform/ui/Design.h"
+
+namespace core {
+class SavingWindow;
+}
 
 namespace microbiology {
 
@@ -12,5 +16,10 @@ namespace microbiology {
 ui::Design datesHeader(int width);
 // fraAll and the exit button, from (left, top).
 ui::Design buttonPanel(int left, int top);
+
+// Reads the saved common header (Load_Result_Header) and shows its sample number and its
+// submitted and finished moments in txtAccNum and the two pairs; a NULL moment leaves its pickers
+// as the load set them. Without a saved header nothing changes.
+void showSavedHeader(core::SavingWindow& window);
 
 }  // namespace microbiology

@@ -221,24 +221,7 @@ const QString kGetResult = QStringLiteral("LABORATORY..Lab_GetResultTB");
 
 frmTB::frmTB(core::Session& session) : SavingWindow(session, "frmTB", kProps, design()) {}
 
-// The saved header gives the sample number and the received and released pickers; a NULL date
-// leaves its pickers as the load set them.
-void frmTB::GetResult() {
-    if (!core::Load_Result_Header()) return;
-    const core::ResultHeader& h = session.ResultHeader;
-    control<controls::TextBox>("txtAccNum").setText(h.AccessionNum);
-    const std::pair<core::DatePair, vb::Date> pairs[] = {{core::DatePair::Submitted, h.samplesubmitted},
-                                                         {core::DatePair::Finished, h.DateFinished}};
-    for (const auto& [pair, moment] : pairs) {
-        if (moment.serial() == 0) continue;
-        control<controls::DTPickerControl>(core::frame::datePickerName(pair))
-            .picker()
-            ->setValue(moment.datePart());
-        control<controls::DTPickerControl>(core::frame::timePickerName(pair))
-            .picker()
-            ->setValue(moment.timePart());
-    }
-}
+void frmTB::GetResult() { showSavedHeader(*this); }
 
 void frmTB::Fill_Results() {
     GetResult();

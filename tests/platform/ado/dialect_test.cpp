@@ -21,6 +21,13 @@ TEST(Dialect, AdHocStatementsBecomeSqlite) {
          "SELECT * FROM main.tbLab_BuildCulture ORDER BY [Description]"},
         {"SELECT * FROM LABORATORY..tbLab_BuildMicroTesting ORDER BY [Description]",
          "SELECT * FROM main.tbLab_BuildMicroTesting ORDER BY [Description]"},
+        // The bacteriology window's culture look-up and addition, and its rows' deletion.
+        {"SELECT * FROM LABORATORY..tbLab_BuildCulture WHERE [Description] = ?",
+         "SELECT * FROM main.tbLab_BuildCulture WHERE [Description] = ?"},
+        {"INSERT INTO LABORATORY..tbLab_BuildCulture ([Description]) VALUES (?)",
+         "INSERT INTO main.tbLab_BuildCulture ([Description]) VALUES (?)"},
+        {"DELETE FROM Laboratory..tbLABResultMicrobiology WHERE RequestNum = ?",
+         "DELETE FROM main.tbLABResultMicrobiology WHERE RequestNum = ?"},
         // The logbook look-up and the haematology instrument look-up.
         {"select * from Laboratory..tbLabLogbook where RequestNum = ?",
          "select * from main.tbLabLogbook where RequestNum = ?"},

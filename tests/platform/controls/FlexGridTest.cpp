@@ -6,6 +6,7 @@
 
 #include "input.h"
 #include "platform/controls/FlexGrid.h"
+#include "platform/ui/Form.h"
 #include "platform/vb/Error.h"
 
 using controls::FlexGrid;
@@ -74,6 +75,20 @@ TEST(FlexGrid, StartsWithTheGridsDesignShape) {
     EXPECT_EQ(grid.Bands(), 1);
 }
 
+// A design of one row without fixed rows or columns keeps its one row.
+TEST(FlexGrid, DesignOfOneRowWithoutFixedOnesKeepsOneRow) {
+    ui::Form w("frmGrid", {.caption = "Grid", .width = 3000, .height = 1500},
+               {{"grdAdd",
+                 ui::FlexGrid,
+                 {.width = 1200, .height = 600, .rows = 1, .cols = 5, .fixedRows = 0, .fixedCols = 0}}});
+    w.Load();
+    FlexGrid& grid = *w.control<controls::FlexGridControl>("grdAdd").grid();
+    EXPECT_EQ(grid.Rows(), 1);
+    EXPECT_EQ(grid.Cols(), 5);
+    EXPECT_EQ(grid.FixedRows(), 0);
+    EXPECT_EQ(grid.FixedCols(), 0);
+}
+
 TEST(FlexGrid, GrowingKeepsCellsAndShrinkingDropsTheLastOnes) {
     Grid g;
     g.grid.setRows(6);
@@ -133,6 +148,13 @@ TEST(FlexGrid, AddItemSplitsTabsAndRemoveItemKeepsOneScrollableRow) {
     EXPECT_EQ(g.grid.Rows(), 3);
     EXPECT_EQ(g.grid.TextMatrix(2, 0), "a");
     EXPECT_EQ(g.grid.TextMatrix(2, 2), "c") << "cells beyond the columns are dropped";
+    g.grid.setRow(2);
+    g.grid.setCol(1);
+    g.grid.setCellFontName("WINGDINGS");  // an added row's cells take looks of their own
+    EXPECT_EQ(g.grid.CellFontName(), "WINGDINGS");
+    g.grid.setRow(1);
+    EXPECT_NE(g.grid.CellFontName(), "WINGDINGS");
+    EXPECT_FALSE(g.grid.grab().isNull());
     g.grid.AddItem("first", 1);
     EXPECT_EQ(g.grid.TextMatrix(1, 0), "first");
     EXPECT_EQ(g.grid.TextMatrix(1, 1), "");
