@@ -71,7 +71,7 @@ void showSavedHeader(core::SavingWindow& window) {
     const std::pair<core::DatePair, vb::Date> pairs[] = {{core::DatePair::Submitted, h.samplesubmitted},
                                                          {core::DatePair::Finished, h.DateFinished}};
     for (const auto& [pair, moment] : pairs)
-        if (moment.serial() != 0) core::setPickerPair(window, pair, moment);
+        if (moment.serial() != 0) core::setPickerPair(window, pair, moment, core::PairTime::TimeOfDay);
 }
 
 }  // namespace microbiology

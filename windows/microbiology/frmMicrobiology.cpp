@@ -35,13 +35,11 @@ constexpr int kWidth = 15000, kHeight = 8400;
 constexpr int kTabTop = 1200, kTabHeight = 7080, kTabWidth = 11400;
 constexpr int kBox = 315;
 
-const ui::FormProps kProps = {.caption = "Form1",
-                              .width = kWidth,
-                              .height = kHeight,
-                              .startUpPosition = 0,
-                              .borderStyle = 0,
-                              .controlBox = false,
-                              .fontName = "Arial"};
+const ui::FormProps kProps = [] {
+    ui::FormProps p = core::frame::borderlessForm(kWidth, kHeight, false);
+    p.caption = QStringLiteral("Form1");
+    return p;
+}();
 
 // The organism options: each names the categories and headings of its left and right panels.
 struct Organism {
