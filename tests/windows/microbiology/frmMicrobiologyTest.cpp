@@ -495,5 +495,38 @@ TEST_F(Microbiology, WindowIsDrawnWithoutClippedTexts) {
     });
 }
 
+// The demo's saved cultures reopen: R-0612 with its growth on the Enterics option alone, its marks
+// and Tigecycline added under the left panel of group B; R-0613, saved without growth on the
+// Staphylococcus/Enterococcus option, keeps that option with all three free.
+TEST(MicrobiologyDemo, SavedCulturesReopen) {
+    LabFixture lab({.demoData = true});
+    using W = microbiology::frmMicrobiology;
+    lab.session.RequestInfo.RequestNum = "R-0612";
+    W growth(lab.session);
+    testsupport::expectDrawnWithoutClipping(growth, "frmMicrobiology-demo-R-0612", [](ui::Form& f) {
+        static_cast<W&>(f).Fill_Results();
+        f.control<controls::SSTab>("SSTab2").setTab(1);
+        EXPECT_TRUE(f.control<controls::OptionButton>("Option1(0)").Value());
+        EXPECT_FALSE(f.control("Option1(1)").Enabled());
+        controls::FlexGrid& g = *f.control<controls::FlexGridControl>("grdGroupB1").grid();
+        EXPECT_EQ(g.TextMatrix(1, 2), "Amikacin");
+        EXPECT_EQ(g.TextMatrix(1, 6), kMark);
+        EXPECT_EQ(g.TextMatrix(g.Rows() - 1, 0), "00TGC");
+        EXPECT_EQ(g.TextMatrix(g.Rows() - 1, 6), kMark);
+        EXPECT_EQ(core::controlText(f, "txtIsolate"), "Escherichia coli, more than 100,000 CFU/mL");
+    });
+    lab.session.RequestInfo.RequestNum = "R-0613";
+    W noGrowth(lab.session);
+    testsupport::expectDrawnWithoutClipping(noGrowth, "frmMicrobiology-demo-R-0613", [](ui::Form& f) {
+        static_cast<W&>(f).Fill_Results();
+        f.control<controls::SSTab>("SSTab1").setTab(1);
+        EXPECT_TRUE(f.control<controls::OptionButton>("Option1(1)").Value());
+        for (const char* o : {"Option1(0)", "Option1(1)", "Option1(2)"})
+            EXPECT_TRUE(f.control(o).Enabled()) << o;
+        EXPECT_EQ(core::controlText(f, "txtFinalReport"), "No growth after 48 hours of incubation.");
+        EXPECT_EQ(f.control<controls::CheckBox>("chkSFinal(2)").Value(), ui::vbChecked);
+    });
+}
+
 }  // namespace
 }  // namespace microbiologytest
