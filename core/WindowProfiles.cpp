@@ -173,10 +173,10 @@ std::vector<WindowProfile> makeProfiles() {
     add({.window = "frmCS",
          .family = F::A,
          .save = savePrints,
-         .ctrlI = false,  // its own key handler
-         .sampleEnter = E::None,
-         .sampleCheck = false,  // its own
-         .clock = C::ServerAtLoad});
+         .sampleFocus = "",  // the filled box hands the focus to no picker
+         .pickerChecks = true,
+         .clock = C::ServerAtLoad,
+         .minuteTimes = {"dtFinishedTime"}});
 
     // Surgical pathology and cytology.
     add({.window = "frmHistopath",

@@ -9,6 +9,7 @@
 #include "windows/cutoff_panels/frmMyFormat.h"
 #include "windows/cutoff_panels/frmSpecificFormat.h"
 #include "windows/cutoff_panels/frmWithCutOff.h"
+#include "windows/microbiology/frmCS.h"
 #include "windows/microbiology/frmGramStain.h"
 #include "windows/microbiology/frmMicrobiology.h"
 #include "windows/microbiology/frmTB.h"
@@ -52,6 +53,7 @@ void registerWindows(WindowRegistry& registry) {
     registry.add("frmFecalysis", make<microscopy::frmFecalysis>());
     registry.add("frmTB", make<microbiology::frmTB>());
     registry.add("frmMicrobiology", make<microbiology::frmMicrobiology>());
+    registry.add("frmCS", make<microbiology::frmCS>());
     registry.add("frmStool", make<microscopy::frmStool>());
     registry.add("frmBodyFluid", make<microscopy::frmBodyFluid>());
     registry.add("frmSemenAnalysis", make<microscopy::frmSemenAnalysis>());

@@ -55,3 +55,23 @@ insert into TbCoLabReagents (ReagentCode, Reagent, MachineDescription) values
 -- The semen analysis stain (frmSemenAnalysis).
 insert into TbCoLabReagents (ReagentCode, Reagent, MachineDescription) values
     ('RG-EOSIN', 'Eosin-Nigrosin Vitality Stain', 'Eosin-Nigrosin Vitality Stain');
+
+-- Culture and sensitivity (frmCS): the antibiotics of the sensitivity grid (one no longer used) and
+-- the bacteria the organism boxes are picked from.
+insert into tbCoAntibiotic (Code, Description, Status) values
+    ('AMK', 'Amikacin', 'A'), ('AMC', 'Amoxicillin-Clavulanate', 'A'), ('AMP', 'Ampicillin', 'A'),
+    ('SAM', 'Ampicillin-Sulbactam', 'A'), ('AZM', 'Azithromycin', 'A'), ('CZO', 'Cefazolin', 'A'),
+    ('FEP', 'Cefepime', 'A'), ('CTX', 'Cefotaxime', 'A'), ('FOX', 'Cefoxitin', 'A'), ('CAZ', 'Ceftazidime', 'A'),
+    ('CRO', 'Ceftriaxone', 'A'), ('CXM', 'Cefuroxime', 'A'), ('CHL', 'Chloramphenicol', 'A'),
+    ('CIP', 'Ciprofloxacin', 'A'), ('CLI', 'Clindamycin', 'A'), ('SXT', 'Co-trimoxazole', 'A'),
+    ('ERY', 'Erythromycin', 'A'), ('GEN', 'Gentamicin', 'A'), ('IPM', 'Imipenem', 'A'), ('LVX', 'Levofloxacin', 'A'),
+    ('MEM', 'Meropenem', 'A'), ('NIT', 'Nitrofurantoin', 'A'), ('OXA', 'Oxacillin', 'A'), ('PEN', 'Penicillin', 'A'),
+    ('TZP', 'Piperacillin-Tazobactam', 'A'), ('TET', 'Tetracycline', 'A'), ('VAN', 'Vancomycin', 'A'),
+    ('CEP', 'Cephalothin', 'I');
+insert into tbcobacteria (Description, UserId, Status) values
+    ('Acinetobacter baumannii', 'MT-0101', 'A'), ('Enterobacter cloacae', 'MT-0101', 'A'),
+    ('Enterococcus faecalis', 'MT-0101', 'A'), ('Escherichia coli', 'MT-0101', 'A'),
+    ('Klebsiella pneumoniae', 'MT-0101', 'A'), ('Proteus mirabilis', 'MT-0102', 'A'),
+    ('Pseudomonas aeruginosa', 'MT-0102', 'A'), ('Salmonella typhi', 'MT-0102', 'A'),
+    ('Staphylococcus aureus', 'MT-0102', 'A'), ('Staphylococcus epidermidis', 'MT-0102', 'A'),
+    ('Streptococcus pneumoniae', 'MT-0103', 'A'), ('Streptococcus pyogenes', 'MT-0103', 'A');

@@ -1026,3 +1026,35 @@ select 'R-0613', PanelKey, '6', '', '', '', '', '1', '2', '0', '', '', '',
   from tbLab_MicrobiologyPanel
  where Category in ('3', '4')
  order by instr('ABCU', GroupID), Category, SortOrder;
+
+-- Culture and sensitivity (frmCS): R-0621, a urine culture not yet entered, and R-0622, a wound
+-- culture saved with two organisms and their sensitivity; the result templates of its F9 key.
+insert into tbLabRequest (RequestNum, HospNum, IdNum, ExamCode, RefNum, RequestDate, PatientType, PhysicianID, PathologistID)
+values ('R-0621', '000103', 'O-24-1621', 'CS', 'CS-24621', '2024-05-10 08:10:00', 'O', 'D001', 'P002'),
+       ('R-0622', '000105', 'O-24-1622', 'CS', 'CS-24622', '2024-05-10 08:30:00', 'O', 'D002', 'P002');
+insert into tbLabLogbook (RequestNum, HospNum, IdNum, LabExamId, RefNum, SectionID, FormType, ValueType, EmployeeCode,
+                          SampleSubmitted, LRADate, AccessionNum)
+select RequestNum, HospNum, IdNum, ExamCode, RefNum, 'MIC', 'J', '2', 'MT-0102', '2024-05-10 08:45:00',
+       '2024-05-10 09:00:00', 'MB-24-0622'
+  from tbLabRequest where RequestNum = 'R-0622';
+insert into tbLabResultCS (RequestNum, ResultDate, Specimen, Organism, ColonyCount, InoculationDate, FinalResult, Remarks,
+                           Additional, AccessionNum, samplesubmitted, lratime, Microscopy, Org1, Org2, Org3, Org4, Method,
+                           DateFinished, Org1Comments, Org2Comments, Org3Comments, Org4Comments, PusCells, EpithCells,
+                           GSReading, KOHReading, UserID)
+values ('R-0622', '2024-05-12 14:30:00', 'Wound swab, left leg', 'Growth of two organisms after 48 hours of incubation.',
+        '>100,000 CFU/mL', '2024-05-10 00:00:00', 'N', '', 'Repeat culture after a week of treatment.', 'MB-24-0622',
+        '2024-05-10 08:45:00', '2024-05-10 09:00:00', '', 'Staphylococcus aureus', 'Pseudomonas aeruginosa', '', '',
+        'Kirby-Bauer', '2024-05-12 14:30:00', 'Methicillin-susceptible.', 'Mucoid colonies.', '', '', '', '', '', '',
+        'MT-0102');
+insert into tbLabResultCSCodes (RequestNum, AntibioticCode, OrgNum, Reference, Reading, Interpretation) values
+    ('R-0622', 'OXA', '1', '>=13', '18', 'S'), ('R-0622', 'VAN', '1', '>=15', '19', 'S'),
+    ('R-0622', 'ERY', '1', '>=23', '12', 'R'), ('R-0622', 'CLI', '1', '>=21', '17', 'I'),
+    ('R-0622', 'SXT', '1', '>=16', '22', 'S*'),
+    ('R-0622', 'CAZ', '2', '>=18', '21', 'S'), ('R-0622', 'CIP', '2', '>=21', '16', 'I'),
+    ('R-0622', 'GEN', '2', '>=15', '17', 'S'), ('R-0622', 'MEM', '2', '>=19', '25', 'S'),
+    ('R-0622', 'TZP', '2', '>=21', '13', 'R');
+insert into tbLabResultCSLogs (RequestNum, EmployeeCode, LogDate) values ('R-0622', 'MT-0102', '2024-05-12 14:32:00');
+insert into tbLabInterpretation (ExamCode, SortOrder, Interpretation) values
+    ('CS', 1, 'No growth after 48 hours of incubation at 35-37 C.'),
+    ('CS', 2, 'Mixed growth of skin flora; suggest repeat collection.'),
+    ('CS', 3, 'Heavy growth of a single organism; sensitivity to follow.');

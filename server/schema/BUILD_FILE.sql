@@ -57,3 +57,19 @@ create index ixUserLogEmployee on tbUserLog (EmployeeCode, LogDate);
 
 -- Reagent use: the code of the machine a reagent runs on.
 alter table TbCoLabReagents add column MachineCode text collate SQLSERVER not null default '';
+
+-- Culture and sensitivity (frmCS): the antibiotics of the sensitivity grid ('A': active) and the
+-- bacteria the organism boxes are picked from. A bacterium's code is given by the server.
+create table tbCoAntibiotic (
+    Code        text collate SQLSERVER not null primary key,
+    Description text collate SQLSERVER not null,
+    Status      text collate SQLSERVER not null default 'A'
+);
+create index ixCoAntibioticDescription on tbCoAntibiotic (Status, Description);
+create table tbcobacteria (
+    Code        integer primary key,
+    Description text collate SQLSERVER not null default '',
+    UserId      text collate SQLSERVER not null default '',
+    Status      text collate SQLSERVER not null default 'A'
+);
+create index ixCoBacteriaDescription on tbcobacteria (Description);

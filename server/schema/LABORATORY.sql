@@ -818,3 +818,54 @@ create table tbLABResultMicrobiologyAdd (
     GroupID       text collate SQLSERVER
 );
 create index ixLABResultMicrobiologyAdd on tbLABResultMicrobiologyAdd (RequestNum, Panel);
+
+-- Culture and sensitivity (frmCS): a request's header row (the specimen, the preliminary and final
+-- reports, the four organisms with their comments, the hidden Gram stain and KOH readings and the
+-- pickers' moments), one row per antibiotic and organism that has an interpretation, and a log of
+-- who saved the result when.
+create table tbLabResultCS (
+    RequestNum      text collate SQLSERVER not null primary key,
+    ResultDate      datetime,
+    Specimen        text collate SQLSERVER,
+    Organism        text collate SQLSERVER,
+    ColonyCount     text collate SQLSERVER,
+    InoculationDate datetime,
+    FinalResult     text collate SQLSERVER,  -- 'N', '' or NULL: not final
+    Remarks         text collate SQLSERVER,
+    Additional      text collate SQLSERVER,
+    AccessionNum    text collate SQLSERVER,
+    samplesubmitted datetime,
+    lratime         datetime,
+    Microscopy      text collate SQLSERVER,
+    Org1            text collate SQLSERVER,
+    Org2            text collate SQLSERVER,
+    Org3            text collate SQLSERVER,
+    Org4            text collate SQLSERVER,
+    Method          text collate SQLSERVER,
+    DateFinished    datetime,
+    Org1Comments    text collate SQLSERVER,
+    Org2Comments    text collate SQLSERVER,
+    Org3Comments    text collate SQLSERVER,
+    Org4Comments    text collate SQLSERVER,
+    PusCells        text collate SQLSERVER,
+    EpithCells      text collate SQLSERVER,
+    GSReading       text collate SQLSERVER,
+    KOHReading      text collate SQLSERVER,
+    UserID          text collate SQLSERVER
+) without rowid;
+create table tbLabResultCSCodes (
+    RequestNum     text collate SQLSERVER not null,
+    AntibioticCode text collate SQLSERVER not null,
+    OrgNum         text collate SQLSERVER not null,  -- "1" to "4"
+    Reference      text collate SQLSERVER,
+    Reading        text collate SQLSERVER,
+    Interpretation text collate SQLSERVER,
+    primary key (RequestNum, AntibioticCode, OrgNum)
+) without rowid;
+create table tbLabResultCSLogs (
+    LogID        integer primary key,
+    RequestNum   text collate SQLSERVER not null,
+    EmployeeCode text collate SQLSERVER not null default '',
+    LogDate      datetime not null
+);
+create index ixLabResultCSLogsRequest on tbLabResultCSLogs (RequestNum, LogDate);

@@ -28,6 +28,21 @@ TEST(Dialect, AdHocStatementsBecomeSqlite) {
          "INSERT INTO main.tbLab_BuildCulture ([Description]) VALUES (?)"},
         {"DELETE FROM Laboratory..tbLABResultMicrobiology WHERE RequestNum = ?",
          "DELETE FROM main.tbLABResultMicrobiology WHERE RequestNum = ?"},
+        // The culture and sensitivity window: its stored row, the antibiotic master, the bacteria list.
+        {"SELECT * FROM Laboratory..tbLabResultCS WHERE RequestNum = ?",
+         "SELECT * FROM main.tbLabResultCS WHERE RequestNum = ?"},
+        {"SELECT Code, Description FROM Build_File..tbCoAntibiotic WHERE Status = 'A' ORDER BY Description",
+         "SELECT Code, Description FROM Build_File.tbCoAntibiotic WHERE Status = 'A' ORDER BY Description"},
+        {"SELECT Code, Description FROM build_file..tbcobacteria ORDER BY Description DESC",
+         "SELECT Code, Description FROM build_file.tbcobacteria ORDER BY Description DESC"},
+        {"SELECT Code, Description FROM build_file..tbcobacteria WHERE Description LIKE ? ESCAPE '\\' "
+         "ORDER BY Description DESC",
+         "SELECT Code, Description FROM build_file.tbcobacteria WHERE Description LIKE ? ESCAPE '\\' "
+         "ORDER BY Description DESC"},
+        {"INSERT INTO build_file..tbcobacteria (Description, UserId, Status) VALUES (?, ?, 'A')",
+         "INSERT INTO build_file.tbcobacteria (Description, UserId, Status) VALUES (?, ?, 'A')"},
+        {"UPDATE build_file..tbcobacteria SET Description = ? WHERE Code = ?",
+         "UPDATE build_file.tbcobacteria SET Description = ? WHERE Code = ?"},
         // The logbook look-up and the haematology instrument look-up.
         {"select * from Laboratory..tbLabLogbook where RequestNum = ?",
          "select * from main.tbLabLogbook where RequestNum = ?"},
