@@ -763,7 +763,7 @@ void frmCS::sstbCS_Click(int PreviousTab) {
     (void)PreviousTab;
     editor().setVisible(false);
     const int tab = control<controls::SSTab>("sstbCS").Tab();
-    const char* field[] = {"txtAccNum", "rtfMicroscopy", nullptr, "txtAntibiotic", "rtfAdditional"};
+    const char* field[] = {"rtfSpecimen", "rtfMicroscopy", nullptr, "txtAntibiotic", "rtfAdditional"};
     if (tab == 3) grid().setRow(1);
     if (tab < 0 || tab > 4 || !field[tab]) return;
     ui::Control& target = control(QString::fromLatin1(field[tab]));
