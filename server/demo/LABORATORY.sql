@@ -1030,8 +1030,8 @@ select 'R-0613', PanelKey, '6', '', '', '', '', '1', '2', '0', '', '', '',
 -- Culture and sensitivity (frmCS): R-0621, a urine culture not yet entered, and R-0622, a wound
 -- culture saved with two organisms and their sensitivity; the result templates of its F9 key.
 insert into tbLabRequest (RequestNum, HospNum, IdNum, ExamCode, RefNum, RequestDate, PatientType, PhysicianID, PathologistID)
-values ('R-0621', '000103', 'O-24-1621', 'CS', 'CS-24621', '2024-05-10 08:10:00', 'O', 'D001', 'P002'),
-       ('R-0622', '000105', 'O-24-1622', 'CS', 'CS-24622', '2024-05-10 08:30:00', 'O', 'D002', 'P002');
+values ('R-0621', '000103', 'O-24-1621', 'CS', 'CS-24621', '2024-05-10 08:10:00', 'O', 'D001', 'P001'),
+       ('R-0622', '000105', 'O-24-1622', 'CS', 'CS-24622', '2024-05-10 08:30:00', 'O', 'D002', 'P001');
 insert into tbLabLogbook (RequestNum, HospNum, IdNum, LabExamId, RefNum, SectionID, FormType, ValueType, EmployeeCode,
                           SampleSubmitted, LRADate, AccessionNum)
 select RequestNum, HospNum, IdNum, ExamCode, RefNum, 'MIC', 'J', '2', 'MT-0102', '2024-05-10 08:45:00',

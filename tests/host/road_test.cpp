@@ -183,7 +183,7 @@ TEST_P(DemoRoad, TypedVerifiedSignedOffPrintedAndShownAgain) {
         user.onShown(road.window, [&](ui::Form& w, User& u) {
             for (const auto& [field, keys] : road.typed) EXPECT_EQ(textOf(w, field), keys.trimmed());
             picture(w, name + "-reopened");
-            u.press(w.control("cmdExam(1)"));
+            u.press(w.control(w.control("cmdExam(1)").Visible() ? "cmdExam(1)" : "cmdExam(0)"));
         });
         open(road.request, road.layout);
         EXPECT_EQ(user.unexpected().join('\n'), "");
@@ -271,7 +271,17 @@ INSTANTIATE_TEST_SUITE_P(
               {"Result16", "7.35 - 7.45"},
               {"Result24", "Dr. Cruz"}},
              "Santos, Maria",
-             {"120/80", "7.41", "7.35 - 7.45", "Dr. Cruz"}}),
+             {"120/80", "7.41", "7.35 - 7.45", "Dr. Cruz"}},
+        Road{"CultureAndSensitivity",
+             "R-0621",
+             0,
+             "frmCS",
+             true,
+             {{"txtColony", ">100,000 CFU/mL"}},
+             "tbLabResultCS",
+             {{"ColonyCount", ">100,000 CFU/mL"}, {"AccessionNum", "S-2405"}, {"FinalResult", "N"}},
+             "Garcia, Ana",
+             {">100,000 CFU/mL", "S-2405", "Culture and Sensitivity"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "windows/microbiology/frmCS.h"
 
+#include <QFontMetrics>
+
 #include "core/Database.h"
 #include "core/FieldMap.h"
 #include "core/Loaders.h"
@@ -47,14 +49,11 @@ constexpr ui::Color kHeading = 0x00800000;     // dark blue
 constexpr ui::Color kWhite = 0x00FFFFFF;
 constexpr ui::Color kTip = 0x0080FFFF;
 
-const ui::FormProps kProps = {.caption = "C & S Test",
-                              .width = kWidth,
-                              .height = kHeight,
-                              .startUpPosition = 0,
-                              .borderStyle = 0,
-                              .controlBox = false,
-                              .keyPreview = true,
-                              .fontName = "Arial"};
+ui::FormProps props() {
+    ui::FormProps p = core::frame::borderlessForm(kWidth, kHeight);
+    p.caption = QStringLiteral("C & S Test");
+    return p;
+}
 
 const QString kGridColumns[] = {"Reference", "Reading"};
 constexpr int kFirstResultColumn = 3;
@@ -99,10 +98,10 @@ void preliminaryPage(ui::Design& d) {
     d.push_back({"txtColony", ui::TextBox, ui::at(13500, 510, 1860, kBox, p)});
 
     d.push_back(
-        {"fraSpecimen", ui::Frame, ui::captioned("S&pecimen / Site", ui::at(240, 960, 7440, 1620, p))});
-    d.push_back(rich("rtfSpecimen", ui::at(120, 300, 7200, 1200, "fraSpecimen"), core::enterMovesOn()));
+        {"fraSpecimen", ui::Frame, ui::captioned("S&pecimen / Site", ui::at(240, 960, 6000, 1620, p))});
+    d.push_back(rich("rtfSpecimen", ui::at(120, 300, 5760, 1200, "fraSpecimen"), core::enterMovesOn()));
     d.push_back(
-        {"fraCommonCodes", ui::Frame, ui::captioned("Common Codes", ui::at(7920, 960, 7440, 1620, p))});
+        {"fraCommonCodes", ui::Frame, ui::captioned("Common Codes", ui::at(6480, 960, 8880, 1620, p))});
     const QString codes = QStringLiteral("fraCommonCodes");
     const char* legend[] = {" F4     F5", " F6     F7"};
     const std::pair<const char*, const char*> phrases[] = {
@@ -117,7 +116,7 @@ void preliminaryPage(ui::Design& d) {
         for (int k = 0; k < 2; ++k) {
             const auto& [name, text] = phrases[2 * row + k];
             d.push_back(
-                {name, ui::Label, ui::captioned(text, ui::at(1200 + 3120 * k, top, 3060, 255, codes))});
+                {name, ui::Label, ui::captioned(text, ui::at(1200 + 3840 * k, top, 3720, 255, codes))});
         }
     }
     d.push_back(
@@ -293,6 +292,7 @@ void antibioticsPage(ui::Design& d) {
                       ui::at(120, 660, 7200, 255, codes)));
     ui::Props star = ui::at(1640, 600, 240, 375, codes);
     star.caption = "*";
+    star.alignment = 2;
     star.fontSize = 14;
     star.fontBold = true;
     d.push_back({"lblLegend", n++, ui::Label, star});
@@ -351,8 +351,7 @@ ui::Design design() {
                   .width = kTabWidth,
                   .height = kTabHeight,
                   .items = {"&Preliminary Report", "&Final w/&o Growth", "Final &w/ Growth", "&Antibiotics",
-                            "&Remarks"},
-                  .fontBold = true},
+                            "&Remarks"}},
                  {.Click = &W::sstbCS_Click}});
     preliminaryPage(d);
     d.push_back(
@@ -414,7 +413,7 @@ QString likePrefix(const QString& prefix) {
 
 }  // namespace
 
-frmCS::frmCS(core::Session& session) : SavingWindow(session, "frmCS", kProps, design()) {}
+frmCS::frmCS(core::Session& session) : SavingWindow(session, "frmCS", props(), design()) {}
 
 controls::FlexGrid& frmCS::grid() { return *control<controls::FlexGridControl>("grdTable").grid(); }
 controls::TextBox& frmCS::editor() { return control<controls::TextBox>("txtInput"); }
@@ -431,6 +430,14 @@ void frmCS::Form_Load() {
     list.addColumnHeader(QStringLiteral("Description"), 5160);
     QString all;
     Search_Bacteria(all);
+    // The legend's large asterisk stands between the parentheses of its sentence, in any font.
+    const ui::Control& sentence = control("lblLegend(6)");
+    ui::Control& star = control("lblLegend(7)");
+    const QFontMetrics fm(sentence.widget()->font());
+    const int middle = (fm.horizontalAdvance(QStringLiteral("Codes with asterisk (")) +
+                        fm.horizontalAdvance(QStringLiteral("Codes with asterisk (   "))) /
+                       2 * ui::twipsPerPixel;
+    star.setLeft(sentence.Left() + middle - star.Width() / 2);
 }
 
 void frmCS::Fill_Results() {
@@ -578,9 +585,15 @@ void frmCS::Enter_Cell() {
     while (g.Col() > 0 && g.ColPos(g.Col()) + g.ColWidth(g.Col()) > control("grdTable").Width() - 300 &&
            g.LeftCol() < g.Col())
         g.setLeftCol(g.LeftCol() + 1);
+    Place_Editor(g.Text());
+}
+
+// The editor over the current cell with the text, shown and given the focus.
+void frmCS::Place_Editor(const QString& text) {
+    controls::FlexGrid& g = grid();
     controls::TextBox& box = editor();
     const ui::Control& at = control("grdTable");
-    box.setText(g.Text());
+    box.setText(text);
     box.Move(at.Left() + g.CellLeft(), at.Top() + g.CellTop(), g.CellWidth() - 10, g.CellHeight() - 10);
     box.setVisible(true);
     if (box.Visible()) box.SetFocus();
@@ -624,14 +637,8 @@ void frmCS::Move_Grid_Column(bool Forward) {
 
 void frmCS::Show_Cell_Editor(QString& Text, int& Column) {
     if (LockedColumns[size_t(Column)]) return;
-    controls::FlexGrid& g = grid();
-    g.setCol(3);
-    controls::TextBox& box = editor();
-    const ui::Control& at = control("grdTable");
-    box.setText(Text);
-    box.Move(at.Left() + g.CellLeft(), at.Top() + g.CellTop(), g.CellWidth() - 10, g.CellHeight() - 10);
-    box.setVisible(true);
-    if (box.Visible()) box.SetFocus();
+    grid().setCol(3);
+    Place_Editor(Text);
 }
 
 void frmCS::grdTable_Click() { Enter_Cell(); }

@@ -78,6 +78,7 @@ private:
     controls::TextBox& editor();
     void Init_Antibiotic_Grid();
     void Enter_Cell();
+    void Place_Editor(const QString& text);
     void Validate_Cell_Entry(bool& Valid);
     void Move_Grid_Row(bool Up);
     void Move_Grid_Column(bool Forward);

@@ -12,6 +12,7 @@
 #include "MicrobiologyFixture.h"
 #include "platform/ado/Procedure.h"
 #include "platform/ado/Trace.h"
+#include "platform/controls/CommandButton.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/SSTab.h"
@@ -250,7 +251,8 @@ TEST_F(CS, SearchClickAndClear) {
         "");
     ASSERT_EQ(lab.user.messages().size(), 2u);
     EXPECT_EQ(lab.user.messages()[0].text, "Do you want to clear the Antibiotic Result fields?");
-    EXPECT_EQ(lab.user.messages()[0].buttons, ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2);
+    EXPECT_EQ(lab.user.messages()[0].icon, ui::vbExclamation);
+    EXPECT_EQ(lab.user.messages()[0].buttons, ui::vbYesNo);
 }
 
 // Four organisms picked from the bacteria list and entered in the grid: Verify saves the logbook
@@ -302,7 +304,7 @@ TEST_F(CS, FourOrganismsSavedInOrderAndReopened) {
     EXPECT_EQ(header[28], "MT-01");
     EXPECT_EQ(sent("Lab_PellocDLL_SaveToLogbook").value(5), "MB-24-1");
     EXPECT_TRUE(first.signedOff);
-    EXPECT_EQ(lab.query("select Verified from tbLabLogbook where RequestNum = 'R-CS4'"), "1");
+    EXPECT_EQ(lab.query("select Verified from tbLabLogbook where RequestNum = 'R-CS4'"), "True");
 
     const qsizetype before = lab.traced().size();
     open(
@@ -388,11 +390,11 @@ TEST_F(CS, BacteriaPickerSearchesAddsAndRenames) {
             u.press(w.control("lstBacteria"));
             EXPECT_TRUE(w.control("cmdEdit").Enabled());
             u.press(w.control("cmdEdit"));
-            EXPECT_EQ(text(w, "cmdAdd"), "Save");
+            EXPECT_EQ(w.control<controls::CommandButton>("cmdAdd").Caption(), "Save");
             u.type(w.control("txtBacteria"), " (GBS)");  // no search while editing
             EXPECT_EQ(listed(w), QStringList({"Streptococcus agalactiae"}));
             u.press(w.control("cmdAdd"));
-            EXPECT_EQ(text(w, "cmdAdd"), "Add");
+            EXPECT_EQ(w.control<controls::CommandButton>("cmdAdd").Caption(), "Add");
             EXPECT_EQ(listed(w), QStringList({"Streptococcus agalactiae (GBS)"}));
             u.key(w.control("lstBacteria"), Qt::Key_Return);
             EXPECT_EQ(text(w, "txtOrg(2)"), "Streptococcus agalactiae (GBS)");
