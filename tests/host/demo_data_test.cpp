@@ -63,7 +63,7 @@ TEST_F(DemoData, EveryRequestOpensItsWindowOrSaysWhyNot) {
                     EXPECT_TRUE(w.control(QString("fraSub(%1)").arg(layout)).Visible()) << layout;
                 }
                 for (const char* exit : {"cmdExam(1)", "cmdExam(0)"}) {
-                    if (w.hasControl(exit)) {
+                    if (w.hasControl(exit) && w.control(exit).Visible()) {
                         u.press(w.control(exit));
                         break;
                     }
