@@ -455,7 +455,7 @@ void frmCS::Fill_Results() {
         if (codes.RecordCount() > 0) grid().bindRecordset(codes);
         const ado::Recordset h = core::call(QStringLiteral("Laboratory..Lab_Get_CSResults"), {request});
         if (h.RecordCount() > 0) {
-            core::setPickerPair(*this, DatePair::Report, h, "ResultDate");
+            core::setPickerPair(*this, DatePair::Report, h, "ResultDate", core::PairTime::TimeOfDay);
             if (const auto inoculated = core::fieldDate(h, "InoculationDate"))
                 control<controls::DTPickerControl>("dtInoculation")
                     .picker()
@@ -463,7 +463,7 @@ void frmCS::Fill_Results() {
             headerTexts().fill(*this, h);
             core::setPickerPair(*this, DatePair::Submitted, h, "samplesubmitted");
             core::setPickerPair(*this, DatePair::LRA, h, "lratime");
-            core::setPickerPair(*this, DatePair::Finished, h, "DateFinished");
+            core::setPickerPair(*this, DatePair::Finished, h, "DateFinished", core::PairTime::ToMinute);
         }
     }
     control<controls::OptionButton>(member("optFinal", final ? 0 : 1)).setValue(true);
