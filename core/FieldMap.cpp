@@ -23,11 +23,8 @@ std::optional<vb::Date> fieldDate(const ado::Recordset& rs, const Column& column
     const com::Variant v = column.value(rs);
     if (v.isNull()) return std::nullopt;
     if (v.type() == com::VarType::String) {
-        // Result columns keep dates and times as text: the server's form, or as the window sent
-        // it, under United States rules ("03:20 PM") whatever the workstation is set to.
+        // Result columns keep dates as text: the server's form, or as the window sent it.
         if (const auto d = ado::parseDateTimeParameter(v.toString())) return *d;
-        if (const auto d = vb::parseDate(v.toString(), vb::usLocale())) return *d;
-        vb::raise(vb::errTypeMismatch);
     }
     return v.toDate();
 }

@@ -61,6 +61,18 @@ void add(ui::Design& design, const ui::Design& more) {
     design.insert(design.end(), more.begin(), more.end());
 }
 
+ui::Entry boldLabel(const QString& name, int index, const QString& caption, int left, int top, int width,
+                    const QString& container) {
+    return ui::Entry(name, index, ui::Label,
+                     {.caption = caption,
+                      .left = left,
+                      .top = top,
+                      .width = width,
+                      .height = 255,
+                      .container = container,
+                      .fontBold = true});
+}
+
 ui::FormProps borderlessForm(int width, int height, bool keyPreview) {
     return {.width = width,
             .height = height,

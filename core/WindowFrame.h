@@ -43,6 +43,11 @@ namespace core::frame {
 // the host at its own position, in Arial; `keyPreview` where the window takes its keys first.
 ui::FormProps borderlessForm(int width, int height, bool keyPreview = true);
 
+// A bold label of the usual height (255 twips), as the result windows caption their fields:
+// name(index), or the plain name for index -1.
+ui::Entry boldLabel(const QString& name, int index, const QString& caption, int left, int top, int width,
+                    const QString& container = {});
+
 // Appends the entries of `more` to `design`.
 void add(ui::Design& design, const ui::Design& more);
 

@@ -28,19 +28,6 @@ constexpr int kFirstColumn = 2640, kColumnStep = 1440;
 
 const ui::FormProps kProps = core::frame::borderlessForm(11880, 6600);
 
-ui::Entry label(const QString& name, int index, const QString& caption, int left, int top, int width,
-                const QString& container, std::optional<ui::Color> fore = {}) {
-    return ui::Entry(name, index, ui::Label,
-                     {.caption = caption,
-                      .left = left,
-                      .top = top,
-                      .width = width,
-                      .height = 255,
-                      .container = container,
-                      .fontBold = true,
-                      .foreColor = fore});
-}
-
 ui::Entry box(int index, int left, int top) {
     return ui::Entry("txtResult", index, ui::TextBox,
                      {.left = left, .top = top, .width = kBoxWidth, .height = kBox, .container = "fraMain"},
@@ -110,28 +97,28 @@ ui::Design design() {
     d.push_back({"fraMain",
                  ui::Frame,
                  {.left = 120, .top = 960, .width = 11640, .height = 3960, .backColor = kLightGrey}});
-    d.push_back(label("Label1", 0, "Physical Characteristics", 120, 150, 2400, "fraMain"));
+    d.push_back(f::boldLabel("Label1", 0, "Physical Characteristics", 120, 150, 2400, "fraMain"));
     for (int k = 0; k < 6; ++k)
-        d.push_back(label("Label2", k, QString("Bottle %1").arg(k + 1), kFirstColumn + kColumnStep * k, 150,
-                          kBoxWidth, "fraMain"));
+        d.push_back(f::boldLabel("Label2", k, QString("Bottle %1").arg(k + 1), kFirstColumn + kColumnStep * k,
+                                 150, kBoxWidth, "fraMain"));
     const char* rows[] = {"  Color", "  Clearance", "  Volume"};
     for (int r = 0; r < 3; ++r) {
         const int top = 450 + 360 * r;
-        d.push_back(label("Label3", r, rows[r], 120, top + 30, 2400, "fraMain"));
+        d.push_back(f::boldLabel("Label3", r, rows[r], 120, top + 30, 2400, "fraMain"));
         for (int k = 0; k < 6; ++k) d.push_back(box(6 * r + k, kFirstColumn + kColumnStep * k, top));
     }
-    d.push_back(label("Label1", 1, "Total Cell Count", 120, 1620, 2400, "fraMain"));
-    d.push_back(label("Label3", 3, "   WBC", 120, 1950, 2400, "fraMain"));
+    d.push_back(f::boldLabel("Label1", 1, "Total Cell Count", 120, 1620, 2400, "fraMain"));
+    d.push_back(f::boldLabel("Label3", 3, "   WBC", 120, 1950, 2400, "fraMain"));
     d.push_back(box(18, kFirstColumn, 1920));
-    d.push_back(label("Label3", 4, "   RBC", 120, 2310, 2400, "fraMain"));
+    d.push_back(f::boldLabel("Label3", 4, "   RBC", 120, 2310, 2400, "fraMain"));
     d.push_back(box(19, kFirstColumn, 2280));
-    d.push_back(label("Label1", 2, "DIFFERENTIAL COUNT", 5880, 1620, 2880, "fraMain"));
-    d.push_back(label("Label3", 5, " Mononuclear cells (%)", 5880, 1950, 2880, "fraMain"));
+    d.push_back(f::boldLabel("Label1", 2, "DIFFERENTIAL COUNT", 5880, 1620, 2880, "fraMain"));
+    d.push_back(f::boldLabel("Label3", 5, " Mononuclear cells (%)", 5880, 1950, 2880, "fraMain"));
     d.push_back(box(20, 8820, 1920));
-    d.push_back(label("Label3", 6, " Polymorphonuclear cells (%)", 5880, 2310, 2880, "fraMain"));
+    d.push_back(f::boldLabel("Label3", 6, " Polymorphonuclear cells (%)", 5880, 2310, 2880, "fraMain"));
     d.push_back(box(21, 8820, 2280));
     // Others shows the saved remarks column and is never saved, so it is not for typing.
-    d.push_back(label("Label14", -1, "Others", 120, 2700, 2400, "fraMain"));
+    d.push_back(f::boldLabel("Label14", -1, "Others", 120, 2700, 2400, "fraMain"));
     d.push_back({"txtOthers",
                  ui::TextBox,
                  {.left = 120,
@@ -142,7 +129,7 @@ ui::Design design() {
                   .locked = true,
                   .multiLine = true,
                   .fontName = "Courier New"}});
-    d.push_back(label("Label9", -1, "Remarks", 5880, 2700, 2400, "fraMain"));
+    d.push_back(f::boldLabel("Label9", -1, "Remarks", 5880, 2700, 2400, "fraMain"));
     d.push_back({"txtRemarks",
                  ui::TextBox,
                  {.left = 5880,

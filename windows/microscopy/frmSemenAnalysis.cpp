@@ -46,17 +46,13 @@ const int kMotility[3][kHours] = {
     {4, 9, 15, 17, 20, 23, 26},
 };
 
-ui::Entry label(int index, const QString& caption, int left, int top, int width, const QString& container,
-                int alignment = 0) {
-    return ui::Entry("lblLabels", index, ui::Label,
-                     {.caption = caption,
-                      .left = left,
-                      .top = top,
-                      .width = width,
-                      .height = 255,
-                      .container = container,
-                      .alignment = alignment,
-                      .fontBold = true});
+ui::Entry label(int index, const QString& caption, int left, int top, int width, const QString& container) {
+    return core::frame::boldLabel("lblLabels", index, caption, left, top, width, container);
+}
+
+ui::Entry centred(ui::Entry e) {
+    e.props.alignment = 2;
+    return e;
 }
 
 // A label of the dark header band: white on the band's grey.
@@ -209,10 +205,10 @@ ui::Design design() {
     d.push_back(box(7, 2580, 300, 2160, sub));
     d.push_back(label(12, "Sperm Count : ", 120, 720, 2400, sub));
     d.push_back(box(8, 2580, 690, 2160, sub));
-    d.push_back(label(14, "24 HOUR MOTILITY", 120, 1110, 7320, sub, 2));
+    d.push_back(centred(label(14, "24 HOUR MOTILITY", 120, 1110, 7320, sub)));
     constexpr int kColumn = 2580, kStep = 705, kCell = 690;
     for (int c = 0; c < kHours; ++c)
-        d.push_back(label(kHourLabels[c], kHourCaptions[c], kColumn + kStep * c, 1410, kCell, sub, 2));
+        d.push_back(centred(label(kHourLabels[c], kHourCaptions[c], kColumn + kStep * c, 1410, kCell, sub)));
     for (int r = 0; r < 3; ++r) d.push_back(label(47 + r, kMotilityRows[r], 120, 1740 + 390 * r, 2400, sub));
     // Hour by hour, each hour's three counts one under the other.
     for (int c = 0; c < kHours; ++c)

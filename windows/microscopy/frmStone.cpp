@@ -44,16 +44,6 @@ const char* const kFindingCaptions[kFindings] = {
 ui::Design design() {
     namespace f = core::frame;
     using core::DatePair;
-    auto label = [](int index, const char* caption, int left, int top, int width, QString container) {
-        return ui::Entry("lblLabels", index, ui::Label,
-                         {.caption = caption,
-                          .left = left,
-                          .top = top,
-                          .width = width,
-                          .height = 255,
-                          .container = std::move(container),
-                          .fontBold = true});
-    };
     ui::Design d = {
         {"fraHeader", ui::Frame, {.left = 120, .top = 60, .width = 9540, .height = 1500}},
         {"fraResultDate",
@@ -70,9 +60,9 @@ ui::Design design() {
         f::pickerPair(DatePair::Report, {.left = 120, .top = 30, .container = "fraResultDate"});
     for (ui::Entry& e : report) e.props.enabled = false;
     f::add(d, report);
-    d.push_back(label(0, "Method", 120, 1005, 840, "fraHeader"));
+    d.push_back(f::boldLabel("lblLabels", 0, "Method", 120, 1005, 840, "fraHeader"));
     d.push_back(f::method({.left = 990, .top = 960, .width = 2460, .height = 315, .container = "fraHeader"}));
-    d.push_back(label(1, "Sample Number", 3600, 180, 1800, "fraHeader"));
+    d.push_back(f::boldLabel("lblLabels", 1, "Sample Number", 3600, 180, 1800, "fraHeader"));
     d.push_back(
         f::sampleNumber({.left = 3600, .top = 450, .width = 1800, .height = 315, .container = "fraHeader"}));
     f::add(d, f::pickerPair(DatePair::Submitted,
@@ -104,7 +94,7 @@ ui::Design design() {
                      {.left = 3060, .top = top, .width = 2700, .height = 315, .container = "fraSub(0)"},
                      core::enterMovesOn()});
     }
-    d.push_back(label(4, "Remarks : ", 5940, 240, 1200, "fraSub(0)"));
+    d.push_back(f::boldLabel("lblLabels", 4, "Remarks : ", 5940, 240, 1200, "fraSub(0)"));
     d.push_back({"rtfComments",
                  ui::RichTextBox,
                  {.left = 5940, .top = 510, .width = 3540, .height = 3240, .container = "fraSub(0)"}});

@@ -27,18 +27,8 @@ const char* const kFindingCaptions[kFindings] = {"Color",     "Consistency", "Bl
 ui::Design design() {
     namespace f = core::frame;
     using core::DatePair;
-    auto label = [](int index, const QString& caption, int left, int top, int width, QString container) {
-        return ui::Entry("lblLabels", index, ui::Label,
-                         {.caption = caption,
-                          .left = left,
-                          .top = top,
-                          .width = width,
-                          .height = 255,
-                          .container = std::move(container),
-                          .fontBold = true});
-    };
     auto finding = [&](ui::Design& d, int i, const QString& container, int top) {
-        d.push_back(label(10 + i, kFindingCaptions[i], 120, top + 30, 1500, container));
+        d.push_back(f::boldLabel("lblLabels", 10 + i, kFindingCaptions[i], 120, top + 30, 1500, container));
         d.push_back({"xCbo",
                      i,
                      ui::combo2002,
@@ -52,7 +42,7 @@ ui::Design design() {
     };
     ui::Design d = {
         {"fraDates", ui::Frame, {.left = 120, .top = 60, .width = 9600, .height = 1560}},
-        label(0, "Sample Number", 120, 180, 1800, "fraDates"),
+        f::boldLabel("lblLabels", 0, "Sample Number", 120, 180, 1800, "fraDates"),
         f::sampleNumber(
             {.left = 120, .top = 450, .width = 1800, .height = 315, .container = "fraDates", .tabIndex = 0}),
     };
@@ -89,7 +79,7 @@ ui::Design design() {
                  ui::Frame,
                  {.caption = "MICROSCOPIC", .left = 4920, .top = 1680, .width = 4800, .height = 2700}});
     for (int i = 6; i < 8; ++i) finding(d, i, "fraSub(1)", 300 + 390 * (i - 6));
-    d.push_back(label(20, "Ova && Parasites", 120, 1080, 2400, "fraSub(1)"));
+    d.push_back(f::boldLabel("lblLabels", 20, "Ova && Parasites", 120, 1080, 2400, "fraSub(1)"));
     // Enter moves on from the result without leaving a line break in it.
     d.push_back({"txtResult",
                  ui::TextBox,
