@@ -12,9 +12,12 @@
 #include "host/Pelloc.h"
 #include "host/RequestList.h"
 #include "platform/controls/CheckBox.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/DTPicker.h"
 #include "platform/controls/TextBox.h"
 #include "platform/ui/Runtime.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Format.h"
 #include "support/TestServer.h"
 #include "support/UserScript.h"
 
@@ -121,6 +124,35 @@ TEST_F(DemoData, PapSmearRequestsOpenThroughTheChooser) {
         EXPECT_EQ(user.windowsShown(), QStringList({"frmBethesda", "frmPapsmear"}));
         EXPECT_EQ(user.unexpected().join('\n'), "");
     }
+}
+
+// The demo's semen analyses: R-0015 new, its stain offered in the reagent panel; R-0661 saved,
+// reopening with its findings, its motility counts and its times as saved.
+TEST_F(DemoData, SemenAnalysisRequestsOpenNewAndSaved) {
+    User user;
+    user.onShown("frmSemenAnalysis", [](ui::Form& w, User& u) {
+        EXPECT_TRUE(w.control("cboReagent").Visible());
+        EXPECT_EQ(w.control<controls::ComboBox>("cboReagent").List(0), "Eosin-Nigrosin Vitality Stain");
+        EXPECT_EQ(w.control<controls::TextBox>("txtAccNum").Text(), "");
+        u.press(w.control("cmdExam(0)"));
+    });
+    user.onShown("frmSemenAnalysis", [](ui::Form& w, User& u) {
+        EXPECT_EQ(w.control<controls::TextBox>("txtAccNum").Text(), "CM-24-0661");
+        EXPECT_EQ(w.control<controls::ComboBox>("xCbo(0)").Text(), "3.0 mL");
+        EXPECT_EQ(w.control<controls::TextBox>("txtResult(2)").Text(), "55");   // progressive, 0 hr
+        EXPECT_EQ(w.control<controls::TextBox>("txtResult(26)").Text(), "93");  // non-motile, 24 hr
+        const auto time = [&](const char* picker) {
+            return vb::Format(w.control<controls::DTPickerControl>(picker).picker()->Value(), "HH:mm AM/PM",
+                              vb::usLocale());
+        };
+        EXPECT_EQ(time("dtTimeExamined"), "07:45 AM");
+        EXPECT_EQ(time("dtReportTime"), "08:15 AM");
+        EXPECT_EQ(time("dtLRATime"), "09:30 AM");
+        u.press(w.control("cmdExam(0)"));
+    });
+    pelloc.show("R-0015", 0, {"MT-0101", "Maria Dela Cruz"});
+    pelloc.show("R-0661", 0, {"MT-0101", "Maria Dela Cruz"});
+    EXPECT_EQ(user.unexpected().join('\n'), "");
 }
 
 // Per examination reagent of the demo: once the reagent's use is on the stock card under the
