@@ -9,6 +9,7 @@
 #include "windows/cutoff_panels/frmMyFormat.h"
 #include "windows/cutoff_panels/frmSpecificFormat.h"
 #include "windows/cutoff_panels/frmWithCutOff.h"
+#include "windows/microbiology/frmAfb.h"
 #include "windows/microbiology/frmCS.h"
 #include "windows/microbiology/frmGramStain.h"
 #include "windows/microbiology/frmMicrobiology.h"
@@ -54,6 +55,7 @@ void registerWindows(WindowRegistry& registry) {
     registry.add("frmTB", make<microbiology::frmTB>());
     registry.add("frmMicrobiology", make<microbiology::frmMicrobiology>());
     registry.add("frmCS", make<microbiology::frmCS>());
+    registry.add("frmAfb", make<microbiology::frmAfb>());
     registry.add("frmStool", make<microscopy::frmStool>());
     registry.add("frmBodyFluid", make<microscopy::frmBodyFluid>());
     registry.add("frmSemenAnalysis", make<microscopy::frmSemenAnalysis>());

@@ -712,6 +712,22 @@ insert into tbLabResultGramStain (RequestNum, Specimen, Result, Pus1, Pus2, Epit
 values ('R-0601', 'Sputum', 'GRAM POSITIVE COCCI IN CLUSTERS', '<10', '>25', 'RARE', 'FEW', '++', 'RARE', '', '',
         'Good quality specimen', '', '', '', 'NO GRAM-NEGATIVE DIPLOCOCCI SEEN');
 
+-- R-0603, an acid-fast smear of two sputum specimens, saved; R-0604 is a new one.
+insert into tbLabLogbook (RequestNum, HospNum, IdNum, LabExamId, RefNum, SectionID, FormType, ValueType, EmployeeCode,
+                          SampleSubmitted, LRADate, AccessionNum)
+select RequestNum, HospNum, IdNum, ExamCode, RefNum, 'MIC', 'H', '4', 'MT-0102', '2024-05-09 08:45:00',
+       '2024-05-09 09:00:00', 'M-24-0603'
+  from tbLabRequest where RequestNum = 'R-0603';
+insert into tbLabResultHeader (RequestNum, lratime, samplesubmitted, ResultDate, DateFinished, AccessionNum, Method)
+values ('R-0603', '2024-05-09 09:00:00', '2024-05-09 08:45:00', '2024-05-10 11:20:00', '2024-05-10 11:00:00',
+        'M-24-0603', 'Ziehl-Neelsen');
+insert into tbLabResultHcodes (RequestNum, Result1, Result2, Result3, Result4, Result5, Result6, Result7, Result8,
+                               Result9, Result10, Result11, Result12, Result13, Result14, Result15, Result16,
+                               Result17, Result18)
+values ('R-0603', 'Sputum', '', '', '', '05/08/2024', '05/09/2024', '05/09/2024', 'Second specimen salivary',
+        'Ziehl-Neelsen', '2024-05-10 11:00:00', 'Mucopurulent', 'Salivary', '', '1+', '0', '',
+        'Positive for acid-fast bacilli', '');
+
 -- The urinalysis reference ranges, male and female, per hpf and per microlitre.
 insert into tbLabUrinalysis_RefRange (RangeSetID, RefRange1, RefRange2, RefRange3, RefRange4, RefRange5, RefRange6,
                                       RefRange7, RefRange8, RefRange9, RefRange10, RefRange11, RefRange12,

@@ -81,8 +81,8 @@ QStringList ResultWindowTest::saveSteps(qsizetype from) const {
     return out;
 }
 
-QStringList ResultWindowTest::sent(const QString& procedure) const {
-    for (const ado::TraceEntry& e : lab.traced()) {
+QStringList ResultWindowTest::sent(const QString& procedure, qsizetype from) const {
+    for (const ado::TraceEntry& e : lab.traced().mid(from)) {
         if (e.kind != ado::TraceEntry::Kind::Procedure || ado::procedureBaseName(e.text) != procedure)
             continue;
         QStringList values;

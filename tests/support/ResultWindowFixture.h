@@ -49,9 +49,9 @@ protected:
     // "begin", "check" for the logbook check, procedures by their names, "commit" or "rollback".
     // The first save from the trace entry `from` on.
     QStringList saveSteps(qsizetype from = 0) const;
-    // The parameters the component sent with the first call of a procedure, as texts
-    // ({"<not sent>"} when it was not called).
-    QStringList sent(const QString& procedure) const;
+    // The parameters the component sent with the first call of a procedure from the trace entry
+    // `from` on, as texts ({"<not sent>"} when it was not called).
+    QStringList sent(const QString& procedure, qsizetype from = 0) const;
     // How many times the component ran the procedure or the SQL text (compared as a whole).
     int count(const QString& procedureOrSql) const;
 
