@@ -373,8 +373,8 @@ void frmAfb::Fill_Results() {
     using core::DatePair;
     using core::PairTime;
     core::setPickerPair(*this, DatePair::Report, rs, "ResultDate", PairTime::ToMinute);
-    core::setPickerPair(*this, DatePair::Submitted, rs, "samplesubmitted", PairTime::TimeOfDay);
-    core::setPickerPair(*this, DatePair::LRA, rs, "lratime", PairTime::TimeOfDay);
+    core::setPickerPair(*this, DatePair::Submitted, rs, "samplesubmitted");
+    core::setPickerPair(*this, DatePair::LRA, rs, "lratime");
     before().fill(*this, rs);
     after().fill(*this, rs);
     core::setPickerPair(*this, DatePair::Finished, rs, "Result10", PairTime::ToMinute);
