@@ -52,14 +52,7 @@ ui::Design design() {
     const ui::Events result{.Change = &W::txtResult_Change,
                             .KeyPress = [](int& KeyAscii) { core::Enter_As_Tab(KeyAscii); }};
     auto header = [](int index, const char* caption, int left, int width) {
-        return ui::Entry("lblLabels", index, ui::Label,
-                         {.caption = caption,
-                          .left = left,
-                          .top = 120,
-                          .width = width,
-                          .height = 255,
-                          .container = "fraDates",
-                          .fontBold = true});
+        return f::boldLabel("lblLabels", index, caption, left, 120, width, "fraDates");
     };
     ui::Design d = {
         {"fraDates", ui::Frame, {.left = 120, .top = 60, .width = kWidth - 240, .height = 960}},
