@@ -7,10 +7,13 @@
 //                            HIGH, written by the window), 5 Low, 6 High, 7 Unit, 8 Request No.
 //   a specific format ("4"): 0 Item, 1 Result, 2 Request No.; cell (1, 0) holds the
 //                            examination's items as lines, each ended by a carriage return and
-//                            line feed, which the window splits into rows.
+//                            line feed, which the window splits into rows. Once saved, the rows
+//                            are the items saved for one result column (entry mode 4 the second,
+//                            any other the first), each with its result, and cell (1, 0) lists
+//                            them as lines.
 // The last column is always the row's request number. Only the Result column takes entry; Enter
 // in it moves to the next row. A cell or row height written beyond the last row is ignored and
-// reads as empty, so a window may write past the rows it has. The entry mode selects nothing.
+// reads as empty, so a window may write past the rows it has.
 #include <cstdint>
 
 #include "platform/ado/Connection.h"

@@ -125,6 +125,33 @@ TEST(ExamEntry, ASpecificFormatGivesItsItemsAsLinesInTheFirstCell) {
     EXPECT_EQ(g.Rows(), 2);
 }
 
+// Once saved, each result column reloads what was saved for it (entry mode 4 the second column),
+// in position order with its results; another specific-format request of the slip stays out.
+TEST(ExamEntry, ASavedSpecificFormatGivesTheItemsSavedForTheColumn) {
+    Loaded t;
+    t.lab.seedRequest("R1").exam("4", "1").examCode("CSFCHEM");
+    t.lab.seedRequest("R2").exam("4", "1").examCode("CSFCELL");
+    t.lab.exec(
+        "insert into tbLabExamItems (ExamCode, SortOrder, ItemText) values ('CSFCHEM', 1, 'Glucose'), "
+        "('CSFCHEM', 2, 'Protein'), ('CSFCELL', 1, 'Cells')");
+    t.lab.exec(
+        "insert into tbLabResultSpecific (RequestNum, ExamCode, Position, GridNum, ItemText, Result) values "
+        "('R1', 'CSFCHEM', 1, 1, 'Protein', '0.35'), ('R1', 'CSFCHEM', 0, 1, 'Glucose', '3.1'), "
+        "('R1', 'CSFCHEM', 2, 2, 'Glucose', ''), ('R1', 'CSFCHEM', 3, 2, 'Protein', '0.4')");
+    for (const auto& [mode, first, second] :
+         {std::tuple{int16_t(0), "3.1", "0.35"}, std::tuple{int16_t(4), "", "0.4"}}) {
+        SCOPED_TRACE(mode);
+        t.load("R1", mode);
+        ExamEntry& g = t.w.grid();
+        ASSERT_EQ(g.Rows(), 3);
+        EXPECT_THAT(row(g, 1), ElementsAre("Glucose\r\nProtein\r\n", first, "R1"));
+        EXPECT_THAT(row(g, 2), ElementsAre("Protein", second, "R1"));
+    }
+    t.load("R2");
+    EXPECT_THAT(row(t.w.grid(), 1), ElementsAre("Cells\r\n", "", "R2"));
+    EXPECT_EQ(t.w.grid().Rows(), 2);
+}
+
 TEST(ExamEntry, ALoadWithoutAConnectionFailsClearly) {
     frmPanel w;
     QString r = "R1";

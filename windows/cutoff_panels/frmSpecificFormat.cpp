@@ -152,7 +152,8 @@ QStringList frmSpecificFormat::specificItems(const QString& cell) {
     return items;
 }
 
-// Each grid's items, one per row from row 1 on; the rows of both grids together give LastRow.
+// Each grid's items, one per row from row 1 on, keeping the results the grid loaded for a saved
+// result; the rows of both grids together give LastRow.
 void frmSpecificFormat::Setup_Specific_Rows() {
     int total = 0;
     for (int i = 0; i < 2; ++i) {
@@ -161,7 +162,6 @@ void frmSpecificFormat::Setup_Specific_Rows() {
         g.setRows(int32_t(items.size()) + 1);
         for (int k = 0; k < items.size(); ++k) {
             g.setTextMatrix(k + 1, 0, items[k]);
-            g.setTextMatrix(k + 1, 1, QString());
             g.setRowHeight(k + 1, kItemRowHeight);
         }
         g.setGridHeight(kGridHeight);

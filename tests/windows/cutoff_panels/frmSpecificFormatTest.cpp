@@ -45,12 +45,31 @@ protected:
         const QStringList results = {"3.1", "0.35", "<100"};
         for (int r = 0; r < 3; ++r) enter(grid(w, 0), r + 1, 1, results[r]);
     }
+    // Results in grid 1 (the first tab), its second item left empty.
+    static void enterSecondColumn(frmSpecificFormat& w, User& u) {
+        u.pressTab(w.control("SSTab1"), 0);
+        enter(grid(w, 1), 1, 1, "2.9");
+        enter(grid(w, 1), 3, 1, "118");
+    }
+    static QStringList results(frmSpecificFormat& w, int i) {
+        QStringList out;
+        for (int r = 1; r < grid(w, i).Rows(); ++r) out << grid(w, i).TextMatrix(r, 1);
+        return out;
+    }
     QString request() { return requestOf("CSFCHEM"); }
+    // The saved items of a request as "grid:position:result", in their order.
+    QString savedItems(const QString& req) {
+        return lab.query(
+            "select group_concat(GridNum || ':' || Position || ':' || Result, ' ') from "
+            "(select * from tbLabResultSpecific where RequestNum = ? order by Position)",
+            {req});
+    }
 };
 
 // Both grids hold the three items, tab 2 (grid 0) in front; Print saves six rows (grid 0 first,
 // positions 0 to 5) after one logbook row, verifies, signs off and prints the six subreports under
-// the department's caption; reopening shows the saved header.
+// the department's caption; reopening shows the saved header and each grid's items with the
+// results typed against them.
 TEST_F(SpecificFormat, ItemsSavedVerifiedPrintedAndReopened) {
     const QString req = request();
     ASSERT_FALSE(req.isEmpty());
@@ -67,6 +86,7 @@ TEST_F(SpecificFormat, ItemsSavedVerifiedPrintedAndReopened) {
         EXPECT_EQ(grid(w, 0).RowHeight(1), 800);
         EXPECT_EQ(w.LastRow, 5);
         enterResults(w, u);
+        enterSecondColumn(w, u);
         u.press(w.control("cmdPrint"));
     });
     QStringList steps = saveSteps();
@@ -83,7 +103,7 @@ TEST_F(SpecificFormat, ItemsSavedVerifiedPrintedAndReopened) {
         const QStringList& v = rows[p];
         ASSERT_EQ(v.size(), 26);
         EXPECT_EQ(v[0], req);
-        EXPECT_EQ(v[5], p < 3 ? QStringList({"3.1", "0.35", "<100"})[p] : QString());
+        EXPECT_EQ(v[5], QStringList({"3.1", "0.35", "<100", "2.9", "", "118"})[p]);
         EXPECT_EQ(v[13], "Clear sample");
         EXPECT_EQ(v[14], "CSF-77");
         EXPECT_EQ(v[17], kItems[p % 3]);
@@ -101,12 +121,25 @@ TEST_F(SpecificFormat, ItemsSavedVerifiedPrintedAndReopened) {
          {"CSF Glucose (mmol/L)", "3.1", "0.35", "<100", "CSF-77", "Enzymatic", "Clear sample"})
         EXPECT_THAT(text, HasSubstr(t));
 
+    EXPECT_EQ(savedItems(req), "1:0:3.1 1:1:0.35 1:2:<100 2:3:2.9 2:4: 2:5:118");
+
+    lab.user.onShown("frmMedTech", [](ui::Form& d, User& u) { u.press(d.control("cmdFinish")); });
+    lab.user.onShown<core::frmReportViewer>([](auto& v, User& u) { u.key(v, Qt::Key_Escape); });
     open(req, [](frmSpecificFormat& w, User& u) {
+        EXPECT_EQ(items(w, 0), kItems);
+        EXPECT_EQ(items(w, 1), kItems);
+        EXPECT_EQ(results(w, 0), QStringList({"3.1", "0.35", "<100"}));
+        EXPECT_EQ(results(w, 1), QStringList({"2.9", "", "118"}));
+        EXPECT_EQ(grid(w, 1).RowHeight(3), 800);
+        EXPECT_EQ(w.LastRow, 5);
         EXPECT_EQ(w.control<controls::TextBox>("txtAccNum").Text(), "CSF-77");
         EXPECT_EQ(w.control<controls::TextBox>("txtMethod").Text(), "Enzymatic");
         EXPECT_EQ(w.control<controls::RichTextBoxControl>("txtRemarks").box()->Text(), "Clear sample");
-        u.press(w.control("cmdExam(1)"));
+        u.pressTab(w.control("SSTab1"), 0);
+        enter(grid(w, 1), 2, 1, "4.0");
+        u.press(w.control("cmdSave"));
     });
+    EXPECT_EQ(savedItems(req), "1:0:3.1 1:1:0.35 1:2:<100 2:3:2.9 2:4:4.0 2:5:118");
 }
 
 // Save sends no verification, Verify sends it; the simple controller shows the report after
@@ -165,6 +198,38 @@ TEST(SpecificItems, SplitAtLineBreaks) {
         {"", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(frmSpecificFormat::specificItems(c.cell), c.items) << c.cell;
+}
+
+// A blank line among the examination's items is skipped: the items after it keep their rows and
+// are saved; an examination without items leaves no row and refuses to save, sending nothing.
+TEST_F(SpecificFormat, ABlankItemLineIsSkippedAndNoItemRefusesToSave) {
+    const QString req = request();
+    lab.exec("update tbLabExamItems set SortOrder = SortOrder * 10 where ExamCode = 'CSFCHEM'");
+    lab.exec("insert into tbLabExamItems (ExamCode, SortOrder, ItemText) values ('CSFCHEM', 15, '  ')");
+    lab.user.onShown("frmMedTech", [](ui::Form& d, User& u) { u.press(d.control("cmdFinish")); });
+    lab.user.onShown<core::frmReportViewer>([](auto& v, User& u) { u.key(v, Qt::Key_Escape); });
+    open(req, [](frmSpecificFormat& w, User& u) {
+        EXPECT_EQ(items(w, 0), kItems);
+        EXPECT_EQ(items(w, 1), kItems);
+        EXPECT_EQ(w.LastRow, 5);
+        enterResults(w, u);
+        u.press(w.control("cmdSave"));
+    });
+    EXPECT_EQ(savedItems(req), "1:0:3.1 1:1:0.35 1:2:<100 2:3: 2:4: 2:5:");
+
+    lab.seedRequest("R-NOITEMS").exam("4", "1").examCode("CSFNONE");
+    const qsizetype before = lab.traced().size();
+    lab.user.answer(ui::App::Title(), ui::vbOK);
+    open("R-NOITEMS", [](frmSpecificFormat& w, User& u) {
+        EXPECT_EQ(grid(w, 0).Rows(), 1);
+        EXPECT_EQ(w.LastRow, -1);
+        u.press(w.control("cmdVerify"));
+        u.press(w.control("cmdExam(1)"));
+    });
+    ASSERT_FALSE(lab.user.messages().empty());
+    EXPECT_EQ(lab.user.messages().back().text, "There is no item to save.");
+    for (const ado::TraceEntry& e : lab.traced().mid(before))
+        EXPECT_NE(e.kind, ado::TraceEntry::Kind::BeginTrans);
 }
 
 }  // namespace
