@@ -54,7 +54,7 @@ struct Loaded {
     frmPanel w;
 
     void load(const QString& requestNum, int16_t entryMode = 0) {
-        cn.Open(lab.server.connectionString());
+        if (cn.State() != ado::adStateOpen) cn.Open(lab.server.connectionString());
         w.grid().setConnection(cn);
         QString r = requestNum;
         w.grid().LoadExams(r, entryMode);

@@ -153,20 +153,26 @@ QStringList frmSpecificFormat::specificItems(const QString& cell) {
 }
 
 // Each grid's items, one per row from row 1 on, keeping the results the grid loaded for a saved
-// result; the rows of both grids together give LastRow.
+// result; the items of both grids together give LastRow. A grid without items keeps one empty
+// row below its heading (a grid has one at least), closed to entry and never saved.
 void frmSpecificFormat::Setup_Specific_Rows() {
     int total = 0;
     for (int i = 0; i < 2; ++i) {
         suite::ExamEntry& g = grid(i);
         const QStringList items = g.Rows() > 1 ? specificItems(g.TextMatrix(1, 0)) : QStringList();
-        g.setRows(int32_t(items.size()) + 1);
+        g.setRows(int32_t(std::max<qsizetype>(items.size(), 1)) + 1);
+        if (items.isEmpty()) {
+            for (int32_t c = 0; c < g.Cols(); ++c) g.setTextMatrix(1, c, QString());
+            g.LockColumn(1, true);
+        }
         for (int k = 0; k < items.size(); ++k) {
             g.setTextMatrix(k + 1, 0, items[k]);
             g.setRowHeight(k + 1, kItemRowHeight);
         }
         g.setGridHeight(kGridHeight);
         g.setColWidth(0, kItemWidth);
-        total += g.Rows() - 1;
+        ItemRows[i] = int(items.size());
+        total += ItemRows[i];
     }
     LastRow = int16_t(total - 1);
 }
@@ -210,7 +216,7 @@ bool frmSpecificFormat::Build_Save_Commands() {
         int position = 0;
         for (int g = 0; g < 2; ++g) {
             suite::ExamEntry& e = grid(g);
-            for (int r = 1; r < e.Rows(); ++r) {
+            for (int r = 1; r <= ItemRows[g]; ++r) {
                 if (position > LastRow) vb::raise(vb::errSubscript);
                 const QString item = e.TextMatrix(r, 0);
                 const QString result = e.TextMatrix(r, 1);

@@ -13,6 +13,7 @@
 //     first one wrote instead of the design-time values.
 #include <QList>
 #include <QString>
+#include <array>
 #include <vector>
 
 #include "core/SavingWindow.h"
@@ -63,6 +64,8 @@ private:
     void Setup_Specific_Rows();
 
     std::vector<RowStatement> RowStatements;
+    // The item rows of each grid, from row 1 on.
+    std::array<int, 2> ItemRows{};
 };
 
 }  // namespace cutoff_panels

@@ -221,7 +221,8 @@ TEST_F(SpecificFormat, ABlankItemLineIsSkippedAndNoItemRefusesToSave) {
     const qsizetype before = lab.traced().size();
     lab.user.answer(ui::App::Title(), ui::vbOK);
     open("R-NOITEMS", [](frmSpecificFormat& w, User& u) {
-        EXPECT_EQ(grid(w, 0).Rows(), 1);
+        EXPECT_EQ(items(w, 0), QStringList({""}));
+        EXPECT_TRUE(grid(w, 0).ColumnLocked(1));
         EXPECT_EQ(w.LastRow, -1);
         u.press(w.control("cmdVerify"));
         u.press(w.control("cmdExam(1)"));
