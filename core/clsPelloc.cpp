@@ -43,6 +43,20 @@ void readReportLogon(Session& s) {
     s.ReportLogon.DbServer = ui::GetSetting(kSettingsApp, kSettingsSection, "Server");
 }
 
+// The request's records, read as every window expects them; false when the request is not found.
+bool loadRequest(Session& s, const QString& RequestNum, int16_t intResult) {
+    startRequest(s);
+    s.RequestInfo.RequestNum = RequestNum;
+    s.RequestInfo.intResult = intResult;
+
+    readHospitalHeader(s);
+    readReportLogon(s);
+
+    if (!Get_PatientInformation(s.RequestInfo.RequestNum)) return false;
+    Get_ReagentInfo(s.RequestInfo.ExamCode2);
+    return true;
+}
+
 }  // namespace
 
 const com::ClassInfo& clsPelloc::info() {
@@ -138,18 +152,15 @@ clsPelloc::~clsPelloc() {
 
 void clsPelloc::Get_ExamID(QString& strGetExamID) { (void)strGetExamID; }
 
+void openRequestIn(const QString& RequestNum, int16_t intResult, const QString& window) {
+    Session& s = session();
+    if (loadRequest(s, RequestNum, intResult)) Show_ResultWindow(s, window);
+}
+
 void clsPelloc::Show_Pelloc(QString& RequestNum, int16_t& intResult, int16_t& Top, com::Variant& Left) {
     (void)Top, (void)Left;  // the window's place is fixed
     Session& s = session();
-    startRequest(s);
-    s.RequestInfo.RequestNum = RequestNum;
-    s.RequestInfo.intResult = intResult;
-
-    readHospitalHeader(s);
-    readReportLogon(s);
-
-    if (!Get_PatientInformation(s.RequestInfo.RequestNum)) return;
-    Get_ReagentInfo(s.RequestInfo.ExamCode2);
+    if (!loadRequest(s, RequestNum, intResult)) return;
 
     const std::optional<DispatchRow> row = chooseWindow(s.RequestInfo.FormType, s.RequestInfo.ValueType);
     if (!row) {

@@ -29,4 +29,9 @@ public:
     void setCanVerify(bool& value);
 };
 
+// Opens a request in the result window of this name, as Show_Pelloc opens the one the request's
+// format codes choose: for a window that no format code leads to (frmSpermCount), which tests and
+// in-process callers open by name. Works over the connection of the clsPelloc that is alive.
+void openRequestIn(const QString& RequestNum, int16_t intResult, const QString& window);
+
 }  // namespace core

@@ -17,6 +17,7 @@
 #include "windows/microscopy/frmBodyFluid.h"
 #include "windows/microscopy/frmFecalysis.h"
 #include "windows/microscopy/frmSemenAnalysis.h"
+#include "windows/microscopy/frmSpermCount.h"
 #include "windows/microscopy/frmStone.h"
 #include "windows/microscopy/frmStool.h"
 #include "windows/microscopy/frmUrinalysis.h"
@@ -59,6 +60,8 @@ void registerWindows(WindowRegistry& registry) {
     registry.add("frmStool", make<microscopy::frmStool>());
     registry.add("frmBodyFluid", make<microscopy::frmBodyFluid>());
     registry.add("frmSemenAnalysis", make<microscopy::frmSemenAnalysis>());
+    // No format code leads here: opened by name (core::openRequestIn).
+    registry.add("frmSpermCount", make<microscopy::frmSpermCount>());
     registry.add("frmHistopath", make<pathology::frmHistopath>());
     registry.add("frmBethesda", make<pathology::frmBethesda>());
     registry.add("frmPapsmear", make<pathology::frmPapsmear>());

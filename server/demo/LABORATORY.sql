@@ -807,6 +807,29 @@ values ('R-0661', '3.0 mL', 'Grayish white', 'Homogeneous', 'Normal', 'Complete 
         '25', '53', '15', '60', '15', '14', '71', '8', '10', '82', '2', '5', '93',
         '07:45 AM', '09:30 AM', '08:15 AM');
 
+-- Sperm count (frmSpermCount, which no format code opens: its format codes choose no window, and
+-- it is opened by name): R-0671 for the semen analysis request's patient, new, and R-0672 already
+-- saved, with its logbook row, its twelve findings, remarks and method.
+insert into tbLabExam (Code, ExamName, SectionID, FormType, ValueType, Method, Specimen, SpecimenID, WithReagent) values
+    ('SPERMC', 'Sperm Count', 'CM', 'H', 'C', 'Hemocytometer', 'Semen', 'SMN', 0);
+insert into tbLabRequest (RequestNum, HospNum, IdNum, ExamCode, RefNum, RequestDate, PatientType, PhysicianID, PathologistID)
+select v.RequestNum, r.HospNum, r.IdNum, 'SPERMC', r.RefNum, v.RequestDate, r.PatientType, 'D001', 'P001'
+  from (select 'R-0671' as RequestNum, '2024-05-07 09:00:00' as RequestDate
+        union all select 'R-0672', '2024-05-07 09:10:00') v
+  cross join (select * from tbLabRequest where ExamCode = 'SEMEN' order by RequestNum limit 1) r;
+insert into tbLabLogbook (RequestNum, HospNum, IdNum, LabExamId, RefNum, SectionID, FormType, ValueType, EmployeeCode,
+                          SampleSubmitted, LRADate, AccessionNum)
+select RequestNum, HospNum, IdNum, ExamCode, RefNum, 'CM', 'H', 'C', 'MT-0101', '2024-05-07 09:20:00',
+       '2024-05-07 09:25:00', 'CM-24-0672'
+  from tbLabRequest where RequestNum = 'R-0672';
+insert into tbLabResultHeader (RequestNum, lratime, samplesubmitted, ResultDate, DateFinished, AccessionNum, Method)
+values ('R-0672', '2024-05-07 09:25:00', '2024-05-07 09:20:00', '2024-05-07 10:15:00', '2024-05-07 10:10:00',
+        'CM-24-0672', 'Hemocytometer');
+insert into tbLabResultHcodes (RequestNum, Result1, Result2, Result3, Result4, Result5, Result6, Result7, Result8,
+                               Result9, Result10, Result11, Result12, Result20)
+values ('R-0672', 'Grayish white', 'Characteristic', 'Viscous', '3.0 mL', '60%', '65 million/mL', '70%', '20%',
+        '2%', '1%', '3%', '4%', 'Liquefied in 20 minutes');
+
 -- Surgical pathology and cytology (frmHistopath, the format chooser frmBethesda): a renal biopsy
 -- (its name in capitals), requests for it, for the surgical pathology and for the Pap smear that
 -- the chooser opens in the format picked (R-0701 onwards, with a reader, a physician and a

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include "core/clsPelloc.h"
 #include "core/dialogs/frmReportViewer.h"
 #include "platform/ado/Procedure.h"
 #include "platform/ado/Trace.h"
@@ -40,13 +41,23 @@ void ResultWindowTest::TearDown() {
 
 ResultWindowTest::Shown ResultWindowTest::open(const QString& request, const QString& window,
                                                const Step& enter, const QString& button, int16_t intResult) {
+    return openWith([&] { lab.host->call("Show_Pelloc", request, intResult); }, window, enter, button);
+}
+
+ResultWindowTest::Shown ResultWindowTest::openByName(const QString& request, const QString& window,
+                                                     const Step& enter, const QString& button) {
+    return openWith([&] { core::openRequestIn(request, 0, window); }, window, enter, button);
+}
+
+ResultWindowTest::Shown ResultWindowTest::openWith(const std::function<void()>& show, const QString& window,
+                                                   const Step& enter, const QString& button) {
     Shown shown;
     lab.user.onShown(window, [&](ui::Form& w, User& u) {
         enter(w, u);
         if (!button.isEmpty()) u.press(w.control(button));
     });
     if (button.isEmpty()) {  // the window closes itself: no sign-off, no report
-        lab.host->call("Show_Pelloc", request, intResult);
+        show();
         return shown;
     }
     lab.user.onShown("frmMedTech", [&](ui::Form& d, User& u) {
@@ -58,7 +69,7 @@ ResultWindowTest::Shown ResultWindowTest::open(const QString& request, const QSt
         shown.report = v.crViewer1().document()->toPlainText();
         u.key(v, Qt::Key_Escape);
     });
-    lab.host->call("Show_Pelloc", request, intResult);
+    show();
     return shown;
 }
 

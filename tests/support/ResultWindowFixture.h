@@ -44,6 +44,8 @@ protected:
     // `enter` closes the window itself.
     Shown open(const QString& request, const QString& window, const Step& enter, const QString& button,
                int16_t intResult = 0);
+    // The same for a window that no format code leads to, opened by its name.
+    Shown openByName(const QString& request, const QString& window, const Step& enter, const QString& button);
 
     // The statements between the save's BeginTrans and its CommitTrans (or RollbackTrans), short:
     // "begin", "check" for the logbook check, procedures by their names, "commit" or "rollback".
@@ -63,6 +65,10 @@ protected:
     }
 
     LabFixture lab;
+
+private:
+    Shown openWith(const std::function<void()>& show, const QString& window, const Step& enter,
+                   const QString& button);
 };
 
 }  // namespace testsupport

@@ -2,12 +2,11 @@
 
 #include "core/Database.h"
 #include "core/FieldMap.h"
-#include "core/Loaders.h"
 #include "core/PickLists.h"
-#include "core/PickerPairs.h"
 #include "core/Reports.h"
 #include "core/ResultKeys.h"
 #include "core/Save.h"
+#include "core/SavedHeader.h"
 #include "core/Session.h"
 #include "core/WindowFrame.h"
 #include "platform/controls/Kinds.h"
@@ -146,28 +145,14 @@ void frmStone::Fill_Results() {
     ado::Recordset rs =
         core::call(QStringLiteral("LABORATORY..lab_getresulthcodes"), {session.RequestInfo.RequestNum});
     if (rs.RecordCount() == 0) return;
-    using core::DatePair;
     fields().fill(*this, rs);
-    core::setPickerPair(*this, DatePair::Report, rs, "ResultDate");
-    core::setPickerPair(*this, DatePair::Submitted, rs, "samplesubmitted");
-    const auto lra = core::fieldDate(rs, "lratime");
-    core::setPickerPair(*this, DatePair::LRA, lra ? *lra : core::Get_ServerDate());
-    core::setPickerPair(*this, DatePair::Finished, rs, "DateFinished");
-    // The saved method when the result has one, else the request's.
-    const QString method = core::fieldText(rs, "Method");
-    core::setControlText(*this, QStringLiteral("txtMethod"),
-                         method.isEmpty() ? session.RequestInfo.Method : method);
+    core::fillSavedHeader(*this, rs);
 }
 
 // The mode, the request, the received and LRA date-times, the sample number, the ten findings,
 // the remarks, the method and the release.
 void frmStone::sendOwnStatements(core::Save& save) {
-    using core::DatePair;
-    QList<com::Variant> values = {save.mode(), session.RequestInfo.RequestNum,
-                                  save.dateTime(DatePair::Submitted), save.dateTime(DatePair::LRA)};
-    values << fields().values(*this) << core::controlText(*this, QStringLiteral("txtMethod"))
-           << save.dateTime(DatePair::Finished);
-    save.call(QStringLiteral("Laboratory..Lab_Save_StoneAnalysis"), values);
+    save.call(QStringLiteral("Laboratory..Lab_Save_StoneAnalysis"), core::savedResultValues(save, fields()));
 }
 
 void frmStone::Print_Result() {
