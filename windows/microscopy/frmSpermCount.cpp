@@ -27,15 +27,10 @@ const char* const kFindingCaptions[kFindings] = {
 ui::Design design() {
     namespace f = core::frame;
     using core::DatePair;
-    auto label = [](const QString& name, int index, const char* caption, ui::Props p) {
-        p.caption = caption;
-        p.fontBold = true;
-        return ui::Entry(name, index, ui::Label, std::move(p));
-    };
     // The header stands hidden with all it holds: its values are loaded and saved all the same.
     ui::Design d = {
         {"fraHeader", ui::Frame, hidden(ui::at(120, 60, 9540, 1500))},
-        label("lblLabels", 0, "Sample Number", ui::at(120, 180, 1800, 255, "fraHeader")),
+        f::boldLabel("lblLabels", 0, "Sample Number", 120, 180, 1800, "fraHeader"),
         hidden(f::sampleNumber(ui::at(120, 450, 1800, 315, "fraHeader"))),
         {"fraResultDate", ui::Frame,
          ui::captioned("Date \\ Time Reported", ui::at(2040, 120, 3330, 705, "fraHeader"))},
@@ -54,15 +49,17 @@ ui::Design design() {
            f::pickerPair(DatePair::LRA,
                          {.left = 2040, .top = 870, .container = "fraHeader", .label = 3, .visible = false}));
 
-    d.push_back(label("lblLabels", 4, "Method", ui::at(120, 165, 900, 255)));
+    d.push_back(f::boldLabel("lblLabels", 4, "Method", 120, 165, 900));
     d.push_back(f::method(ui::at(1080, 120, 3600, 315)));
 
     d.push_back({"fraResults", ui::Frame, ui::at(120, 600, 9540, 2580)});
     for (int i = 0; i < kFindings; ++i) {
         const int left = i < kPerColumn ? 120 : 4860;
         const int top = 180 + 390 * (i % kPerColumn);
-        d.push_back(label("lblResult", i, kFindingCaptions[i],
-                          ui::coloured(ui::at(left, top, 1860, 315, "fraResults"), kDarkBlue, kWhite)));
+        ui::Entry caption = f::boldLabel("lblResult", i, kFindingCaptions[i], left, top, 1860, "fraResults");
+        caption.props = ui::coloured(caption.props, kDarkBlue, kWhite);
+        caption.props.height = 315;
+        d.push_back(caption);
         d.push_back({"txtResult", i, ui::TextBox, ui::at(left + 1920, top, 2580, 315, "fraResults"),
                      core::enterMovesOn()});
     }
