@@ -10,14 +10,18 @@ returns (Code text, Description text, Reference1 text, Reading1 text, Interpreta
          Reference4 text, Reading4 text, Interpretation4 text)
 as
 select a.Code, a.Description,
-       max(case when c.OrgNum = '1' then c.Reference end), max(case when c.OrgNum = '1' then c.Reading end),
-       max(case when c.OrgNum = '1' then c.Interpretation end),
-       max(case when c.OrgNum = '2' then c.Reference end), max(case when c.OrgNum = '2' then c.Reading end),
-       max(case when c.OrgNum = '2' then c.Interpretation end),
-       max(case when c.OrgNum = '3' then c.Reference end), max(case when c.OrgNum = '3' then c.Reading end),
-       max(case when c.OrgNum = '3' then c.Interpretation end),
-       max(case when c.OrgNum = '4' then c.Reference end), max(case when c.OrgNum = '4' then c.Reading end),
-       max(case when c.OrgNum = '4' then c.Interpretation end)
+       max(case when c.OrgNum = '1' then c.Reference end) as Reference1,
+       max(case when c.OrgNum = '1' then c.Reading end) as Reading1,
+       max(case when c.OrgNum = '1' then c.Interpretation end) as Interpretation1,
+       max(case when c.OrgNum = '2' then c.Reference end) as Reference2,
+       max(case when c.OrgNum = '2' then c.Reading end) as Reading2,
+       max(case when c.OrgNum = '2' then c.Interpretation end) as Interpretation2,
+       max(case when c.OrgNum = '3' then c.Reference end) as Reference3,
+       max(case when c.OrgNum = '3' then c.Reading end) as Reading3,
+       max(case when c.OrgNum = '3' then c.Interpretation end) as Interpretation3,
+       max(case when c.OrgNum = '4' then c.Reference end) as Reference4,
+       max(case when c.OrgNum = '4' then c.Reading end) as Reading4,
+       max(case when c.OrgNum = '4' then c.Interpretation end) as Interpretation4
   from BUILD_FILE.tbCoAntibiotic a
   left join tbLabResultCSCodes c on c.RequestNum = @RequestNum and c.AntibioticCode = a.Code
  where (a.Status = 'A' and @Final <> 'Y') or c.AntibioticCode is not null

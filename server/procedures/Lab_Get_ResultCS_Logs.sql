@@ -4,7 +4,8 @@ create procedure Lab_Get_ResultCS_Logs
     @RequestNum text
 returns (UserName text, LogDate datetime)
 as
-select coalesce(nullif(trim(ifnull(m.FirstName, '') || ' ' || ifnull(m.LastName, '')), ''), l.EmployeeCode),
+select coalesce(nullif(trim(ifnull(m.FirstName, '') || ' ' || ifnull(m.LastName, '')), ''), l.EmployeeCode)
+           as UserName,
        l.LogDate
   from tbLabResultCSLogs l
   left join tbLabMedTech m on m.EmployeeID = l.EmployeeCode

@@ -922,6 +922,18 @@ void frmCS::Insert_Interpretation(controls::RichTextBox& box) {
     }
 }
 
+// The names of the antibiotics saved with each interpretation, S, I and R in turn; nothing calls it.
+void frmCS::Load_Results_By_Interpretation() {
+    const QString codes[] = {QStringLiteral("S"), QStringLiteral("I"), QStringLiteral("R")};
+    for (size_t i = 0; i < ResultsByInterpretation.size(); ++i) {
+        ResultsByInterpretation[i].clear();
+        ado::Recordset rs = core::call(QStringLiteral("Laboratory..Lab_Get_CSCodes_SortByResult"),
+                                       {codes[i], session.RequestInfo.RequestNum});
+        if (rs.RecordCount() == 0) continue;
+        for (; !rs.Eof(); rs.MoveNext()) ResultsByInterpretation[i] << core::fieldText(rs, "Description");
+    }
+}
+
 // ---- The user-log panel ------------------------------------------------------------------------
 
 void frmCS::cmdShowLogs_Click() {

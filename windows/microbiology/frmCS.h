@@ -4,6 +4,7 @@
 // and one grid of antibiotics with the reference, reading and interpretation of each organism,
 // edited cell by cell in a floating box. Saved as one row per filled interpretation cell and one
 // header row, in one transaction.
+#include <QStringList>
 #include <array>
 
 #include "core/SavingWindow.h"
@@ -89,7 +90,10 @@ private:
     void Close_Picker();
     void Insert_Interpretation(controls::RichTextBox& box);
     void Print_CS_Report();
+    void Load_Results_By_Interpretation();
 
+    // The antibiotics of each interpretation, S, I and R, as Load_Results_By_Interpretation read them.
+    std::array<QStringList, 3> ResultsByInterpretation{};
     int bacteriaSearch_ = 0;  // counts the searches begun, so an older one stops filling the list
 };
 

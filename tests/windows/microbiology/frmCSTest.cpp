@@ -246,6 +246,12 @@ TEST_F(CS, SearchClickAndClear) {
             EXPECT_EQ(cell(w, 2, 3), "");
             EXPECT_EQ(cell(w, 2, 2), "Ampicillin");
             EXPECT_EQ(cell(w, 2, 1), "AMP");
+            clickCell(w, 4, 5);  // F3 in the editor goes to the search, emptied: row 1
+            u.key(w, Qt::Key_F3);
+            EXPECT_FALSE(editorShown(w));
+            EXPECT_TRUE(w.control("txtAntibiotic").hasFocus());
+            EXPECT_EQ(text(w, "txtAntibiotic"), "");
+            EXPECT_EQ(g.Row(), 1);
             w.Unload();
         },
         "");
@@ -333,6 +339,47 @@ TEST_F(CS, FourOrganismsSavedInOrderAndReopened) {
     EXPECT_EQ(allSent("Lab_Save_CSResult").last().first(), "1");
 }
 
+struct FinalRow {
+    const char* name;
+    const char* stored;  // FinalResult; nullptr for NULL
+    const char* asked;   // the flag Lab_Get_CSCodes is called with
+    int rows;            // antibiotic rows shown
+};
+void PrintTo(const FinalRow& r, std::ostream* os) { *os << r.name; }
+
+class CSFinalFlag : public CS, public ::testing::WithParamInterface<FinalRow> {};
+
+// A final result reads its saved rows only, chooses "Yes" and locks the hidden choice; "N", an empty
+// text or NULL read every active antibiotic with "N".
+TEST_P(CSFinalFlag, ChoosesTheRowsAndTheHiddenChoice) {
+    const FinalRow& f = GetParam();
+    seed("R-CS13");
+    lab.exec(
+        "insert into tbLabResultCS (RequestNum, FinalResult, Org1) values ('R-CS13', ?, 'Escherichia coli')",
+        {f.stored ? com::Variant(QString(f.stored)) : com::Variant(com::Null)});
+    lab.exec(
+        "insert into tbLabResultCSCodes (RequestNum, AntibioticCode, OrgNum, Interpretation) values "
+        "('R-CS13', "
+        "'GEN', '1', 'S')");
+    const bool final = QString(f.asked) == "Y";
+    open(
+        "R-CS13", "frmCS",
+        [&](ui::Form& w, User&) {
+            EXPECT_EQ(grid(w).Rows(), f.rows + 1);
+            EXPECT_EQ(text(w, "txtOrg(0)"), "Escherichia coli");
+            EXPECT_TRUE(selected(w, final ? "optFinal(0)" : "optFinal(1)"));
+            EXPECT_EQ(w.control("fraFinalResult").Enabled(), !final);
+            w.Unload();
+        },
+        "");
+    EXPECT_EQ(sent("Lab_Get_CSCodes"), QStringList({"R-CS13", f.asked}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, CSFinalFlag,
+                         ::testing::Values(FinalRow{"Final", "Y", "Y", 1}, FinalRow{"NotFinal", "N", "N", 4},
+                                           FinalRow{"Empty", "", "N", 4}, FinalRow{"Null", nullptr, "N", 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A failing header statement takes back the logbook row and every cell row of the same save; the
 // window stays open with the entries.
 TEST_F(CS, FailedSaveRollsBackAndKeepsTheWindow) {
@@ -355,6 +402,55 @@ TEST_F(CS, FailedSaveRollsBackAndKeepsTheWindow) {
     EXPECT_EQ(saveSteps().last(), "rollback");
     EXPECT_EQ(lab.query("select count(*) from tbLabLogbook where RequestNum = 'R-CS5'"), "0");
     EXPECT_EQ(lab.query("select count(*) from tbLabResultCSCodes where RequestNum = 'R-CS5'"), "0");
+}
+
+// The sample number cannot be left blank; Enter in a filled box moves on to the method.
+TEST_F(CS, SampleNumberIsNeededToLeaveItsBox) {
+    seed("R-CS11");
+    lab.user.answer("Incomplete Data", ui::vbOK);
+    open(
+        "R-CS11", "frmCS",
+        [](ui::Form& w, User& u) {
+            u.key(w.control("txtAccNum"), Qt::Key_Return);
+            EXPECT_TRUE(w.control("txtAccNum").hasFocus());
+            u.type(w.control("txtAccNum"), "MB-7");
+            u.key(w, Qt::Key_Return);
+            EXPECT_TRUE(w.control("txtMethod").hasFocus());
+            w.Unload();
+        },
+        "");
+    ASSERT_EQ(lab.user.messages().size(), 1u);
+    EXPECT_EQ(lab.user.messages()[0].text, "You have to fill-in the SAMPLE NUMBER first.");
+}
+
+// The user-log panel, which lies out of sight and which nothing on the window opens: without a save
+// it says so; after one it lists who saved the result.
+TEST_F(CS, UserLogsListWhoSaved) {
+    seed("R-CS12");
+    lab.user.answer(ui::App::Title(), ui::vbOK);
+    open(
+        "R-CS12", "frmCS",
+        [this](ui::Form& w, User&) {
+            auto& cs = static_cast<microbiology::frmCS&>(w);
+            cs.cmdShowLogs_Click();
+            EXPECT_EQ(w.control<controls::FlexGridControl>("grdUserlogs").grid()->TextMatrix(0, 0),
+                      "User Name");
+            lab.exec(
+                "insert into tbLabResultCSLogs (RequestNum, EmployeeCode, LogDate) values ('R-CS12', "
+                "'MT-01', "
+                "'2024-05-12 14:32:00')");
+            cs.cmdShowLogs_Click();
+            EXPECT_TRUE(w.control("frmUserlogs").Visible());
+            auto& g = *w.control<controls::FlexGridControl>("grdUserlogs").grid();
+            EXPECT_EQ(g.TextMatrix(1, 0), "Jose Reyes");
+            EXPECT_EQ(g.TextMatrix(0, 0), "UserName");  // the result's column names
+            cs.cmdCloseLogs_Click();
+            EXPECT_FALSE(w.control("frmUserlogs").Visible());
+            w.Unload();
+        },
+        "");
+    ASSERT_EQ(lab.user.messages().size(), 1u);
+    EXPECT_EQ(lab.user.messages()[0].text, "No logs found for this request.");
 }
 
 // The organism picker: the third box opens it headed "ORGANISM 3"; the search lists the names that
