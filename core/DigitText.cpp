@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "platform/controls/CheckBox.h"
+#include "platform/controls/OptionButton.h"
 #include "platform/ui/Form.h"
 
 namespace core {
@@ -21,8 +22,6 @@ int stateOf(QStringView part) {
     if (i == start || value > 2) return 0;
     return value;
 }
-
-QString member(const QString& group, int index) { return QStringLiteral("%1(%2)").arg(group).arg(index); }
 
 }  // namespace
 
@@ -46,15 +45,50 @@ QList<int> splitDigits(const QString& text, int count, QChar separator) {
     return values;
 }
 
-QList<int> checkValues(ui::Form& window, const QString& group, int count) {
+QStringList groupMembers(const QString& group, int count) {
+    QStringList names;
+    for (int i = 0; i < count; ++i) names << QStringLiteral("%1(%2)").arg(group).arg(i);
+    return names;
+}
+
+QList<int> digitValues(ui::Form& window, const QStringList& controls) {
     QList<int> values;
-    for (int i = 0; i < count; ++i) values << window.control<controls::CheckBox>(member(group, i)).Value();
+    for (const QString& name : controls) {
+        ui::Control& c = window.control(name);
+        if (auto* option = dynamic_cast<controls::OptionButton*>(&c)) {
+            values << (option->Value() ? 1 : 0);
+        } else {
+            values << window.control<controls::CheckBox>(name).Value();
+        }
+    }
     return values;
 }
 
+void setDigitValues(ui::Form& window, const QStringList& controls, const QList<int>& values) {
+    for (qsizetype i = 0; i < controls.size() && i < values.size(); ++i) {
+        ui::Control& c = window.control(controls[i]);
+        if (auto* option = dynamic_cast<controls::OptionButton*>(&c)) {
+            option->setValue(values[i] == 1);
+        } else {
+            window.control<controls::CheckBox>(controls[i]).setValue(values[i]);
+        }
+    }
+}
+
+QList<int> checkValues(ui::Form& window, const QString& group, int count) {
+    return digitValues(window, groupMembers(group, count));
+}
+
 void setCheckValues(ui::Form& window, const QString& group, const QList<int>& values) {
-    for (qsizetype i = 0; i < values.size(); ++i)
-        window.control<controls::CheckBox>(member(group, int(i))).setValue(values[i]);
+    setDigitValues(window, groupMembers(group, int(values.size())), values);
+}
+
+FieldAccess digitTextField(const QStringList& controls) {
+    return {.read = [controls](ui::Form& w) { return com::Variant(joinDigits(digitValues(w, controls))); },
+            .write =
+                [controls](ui::Form& w, const com::Variant& v) {
+                    setDigitValues(w, controls, splitDigits(v.toText(), int(controls.size())));
+                }};
 }
 
 }  // namespace core

@@ -208,10 +208,10 @@ std::vector<WindowProfile> makeProfiles() {
          .seventh = S7::Null,
          .apostrophe = false,
          .ctrlI = false,
-         .sampleEnter = E::None,
          .sampleCheck = false,
          .enterPickers = receivedLRA,
-         .methodEnter = false});
+         .methodEnter = false,
+         .minuteTimes = {"dtReportTime", "dtSubmittedTime", "dtLRATime"}});
 
     // Blood bank, coagulation, serology and blood gas.
     add({.window = "frmCrossmatching",

@@ -26,6 +26,7 @@
 #include "windows/numeric/frmWithNormalValues.h"
 #include "windows/pathology/frmBethesda.h"
 #include "windows/pathology/frmHistopath.h"
+#include "windows/pathology/frmPap_Smear.h"
 #include "windows/pathology/frmPapsmear.h"
 
 namespace core {
@@ -65,6 +66,7 @@ void registerWindows(WindowRegistry& registry) {
     registry.add("frmHistopath", make<pathology::frmHistopath>());
     registry.add("frmBethesda", make<pathology::frmBethesda>());
     registry.add("frmPapsmear", make<pathology::frmPapsmear>());
+    registry.add("frmPap_Smear", make<pathology::frmPap_Smear>());
 }
 
 }  // namespace core

@@ -649,6 +649,39 @@ insert into tbLabPapsmearItem (ItemIndex, Part, Caption) values
     (45, 'Interpretation Result', 'Cellular changes consistent with cytomegalovirus'),
     (46, 'Interpretation Result', 'Cellular changes consistent with herpes simplex Virus');
 
+-- A Pap smear in the conventional layout (frmPap_Smear): the patient data, the four yes/no
+-- choices as bits, each group of boxes as its digit text (one digit per box in index order), the
+-- remarks, the received and released date-times, the request's doctors, and when it was last
+-- saved (the report's date).
+create table tbLabResultPap_Smear (
+    RequestNum       text collate SQLSERVER not null primary key,
+    CytologyNum      text collate SQLSERVER,
+    Pregnant         bit not null default 0,
+    Gravida          text collate SQLSERVER,
+    Para             text collate SQLSERVER,
+    LMP              text collate SQLSERVER,
+    ClinicalComments text collate SQLSERVER,
+    Smear            bit not null default 0,  -- satisfactory
+    SmearRemarks     text collate SQLSERVER,
+    Benign           text collate SQLSERVER,
+    Inflammation     text collate SQLSERVER,
+    Organism         text collate SQLSERVER,
+    Category         text collate SQLSERVER,
+    Epithelial       bit not null default 0,  -- an abnormality present
+    Squamous         text collate SQLSERVER,
+    Glandular        text collate SQLSERVER,
+    MI               text collate SQLSERVER,
+    Hormonal         bit not null default 0,  -- compatible with age and history
+    Remarks          text collate SQLSERVER,
+    ReaderID         text collate SQLSERVER,
+    samplesubmitted  datetime,
+    lratime          datetime,
+    PhysicianID      text collate SQLSERVER,
+    Physician        text collate SQLSERVER,
+    ResidentID       text collate SQLSERVER,
+    ResultDate       datetime
+);
+
 -- Threshold values of an examination by band of the patient's value: a value from LowValue up to
 -- but not including HighValue (either end open when NULL) gets TValue.
 create table tbLabExamThreshold (

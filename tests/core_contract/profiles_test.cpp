@@ -132,7 +132,7 @@ TEST(WindowProfiles, FrameVariantsMatchTheWindowTables) {
         {"Enter runs the check, then Tab", enter(SampleEnter::CheckThenTab),
          setOf({"frmAfb", "frmCrossmatching", "frmAPTT", "frmTyphidot"})},
         {"Enter is the window's own or nothing", enter(SampleEnter::None),
-         setOf({"frmMyFormat", "frmTB", "frmMicrobiology", "frmPap_Smear"})},
+         setOf({"frmMyFormat", "frmTB", "frmMicrobiology"})},
         {"no shared check", [](const WindowProfile& p) { return !p.sampleCheck; },
          setOf({"frmMyFormat", "frmTB", "frmMicrobiology", "frmPapsmear", "frmPap_Smear"})},
         {"ACCESSION NUMBER", [](const WindowProfile& p) { return p.sampleWord == "ACCESSION NUMBER"; },
