@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "MicrobiologyFixture.h"
+#include "support/VerifyRows.h"
 #include "windows/microbiology/frmGramStain.h"
 
 using ::testing::HasSubstr;
@@ -90,23 +91,12 @@ TEST_F(GramStain, SavedStainReopensInItsBoxesAndVerifyVerifies) {
     EXPECT_EQ(lab.query("select AccessionNum from tbLabLogbook where RequestNum = 'R701'"), "G-2");
 }
 
-struct ButtonRow {
-    const char* button;
-    bool verifyMode;
-    bool logged;  // the request had its logbook row before the save
-    bool verified;
-};
-
-void PrintTo(const ButtonRow& r, std::ostream* os) {
-    *os << r.button << (r.verifyMode ? " verify mode" : "");
-}
-
-class GramStainButtons : public GramStain, public ::testing::WithParamInterface<ButtonRow> {};
+class GramStainButtons : public GramStain, public ::testing::WithParamInterface<testsupport::VerifyRow> {};
 
 // Every button saves, signs off and prints (the plain controller); it verifies on Verify and
 // Print, and under verify mode exactly when the logbook row existed before.
 TEST_P(GramStainButtons, VerifyAsTheButtonAndModeSay) {
-    const ButtonRow& row = GetParam();
+    const testsupport::VerifyRow& row = GetParam();
     lab.seedRequest("R710").exam("H", "K");
     if (row.logged) lab.exec("insert into tbLabLogbook (RequestNum, AccessionNum) values ('R710', 'G-0')");
     lab.host->put("VerifyMode", row.verifyMode);
@@ -119,17 +109,7 @@ TEST_P(GramStainButtons, VerifyAsTheButtonAndModeSay) {
     EXPECT_EQ(shown.viewerTitle, "GRAM STAIN");
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, GramStainButtons,
-                         ::testing::Values(ButtonRow{"cmdSave", false, false, false},
-                                           ButtonRow{"cmdVerify", false, false, true},
-                                           ButtonRow{"cmdPrint", false, true, true},
-                                           ButtonRow{"cmdVerify", true, false, false},
-                                           ButtonRow{"cmdSave", true, true, true}),
-                         [](const auto& info) {
-                             return std::string(info.param.button + 3) +
-                                    (info.param.verifyMode ? "VerifyMode" : "") +
-                                    (info.param.logged ? "Logged" : "New");
-                         });
+INSTANTIATE_TEST_SUITE_P(Buttons, GramStainButtons, testsupport::verifyRows(), testsupport::verifyRowName);
 
 // A failing statement rolls the whole save back and shows only the database's text; the window
 // stays open with what the user typed, and no sign-off or report follows.
