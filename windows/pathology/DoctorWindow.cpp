@@ -1,5 +1,7 @@
 #include "windows/pathology/DoctorWindow.h"
 
+#include "core/FieldMap.h"
+#include "core/Save.h"
 #include "core/Session.h"
 #include "core/WindowFrame.h"
 #include "platform/com/Dispatch.h"
@@ -152,6 +154,16 @@ void DoctorWindow::doctorsFromRequest() {
         control<controls::TextBox>(n.id).setText(value.first);
         if (!value.first.isEmpty()) control<controls::TextBox>(n.name).setText(value.second);
     }
+}
+
+void DoctorWindow::copyCytologyHeader(core::Save& save) {
+    using core::DatePair;
+    core::ResultHeader& h = session.ResultHeader;
+    h.Remarks = core::controlText(*this, "txtRemarks");
+    h.ResultDate = save.dateTimeValue(DatePair::Report);
+    h.samplesubmitted = save.dateTimeValue(DatePair::Submitted);
+    h.lratime = save.dateTimeValue(DatePair::LRA);
+    h.AccessionNum = core::controlText(*this, "txtCytology");
 }
 
 void DoctorWindow::Lookup_Reader(const QString& code) {

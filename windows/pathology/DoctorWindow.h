@@ -50,6 +50,9 @@ protected:
     // The three code boxes take the request's codes, and each name box its name when the code is
     // not empty.
     void doctorsFromRequest();
+    // The Pap smear windows' copy into the shared header before the save: the remarks, the
+    // reported, received and released date-times and the cytology number. Nothing reads it back.
+    void copyCytologyHeader(core::Save& save);
 
 private:
     // The physician's or the resident's look-up: "0" unlocks the name, else the search.

@@ -8,11 +8,9 @@
 #include "core/Save.h"
 #include "core/Session.h"
 #include "core/WindowFrame.h"
-#include "platform/controls/DTPicker.h"
 #include "platform/controls/Kinds.h"
 #include "platform/controls/OptionButton.h"
 #include "platform/controls/SSTab.h"
-#include "platform/vb/Date.h"
 
 namespace pathology {
 
@@ -84,16 +82,7 @@ void screen1(ui::Design& d) {
     d.push_back(
         f::sampleNumber({.left = 1380, .top = 1530, .width = 2400, .height = 315, .container = "fraDates"},
                         QStringLiteral("txtCytology")));
-    // Hidden, still filled.
-    d.push_back(frame(
-        "fraReported", "Date \\ Time Reported",
-        {.left = 5640, .top = 1320, .width = 3600, .height = 660, .container = kPage0, .visible = false}));
-    d.push_back(
-        f::datePicker(DatePair::Report,
-                      {.left = 120, .top = 240, .width = 1500, .height = 315, .container = "fraReported"}));
-    d.push_back(
-        f::timePicker(DatePair::Report,
-                      {.left = 1650, .top = 240, .width = 1530, .height = 315, .container = "fraReported"}));
+    f::add(d, reportedFrame(5640, 1320, kPage0));  // hidden, still filled
 
     d.push_back(frame("fraPatient", "",
                       {.left = 120, .top = 2820, .width = 9480, .height = 2640, .container = kPage0}));
@@ -288,17 +277,6 @@ const core::FieldMap& fields() {
     return map;
 }
 
-// Both pickers of the reported pair from the saved moment, the time to the minute.
-void setReported(ui::Form& w, const ado::Recordset& rs) {
-    const std::optional<vb::Date> moment = core::fieldDate(rs, "ResultDate");
-    if (!moment) return;
-    const vb::Date t = moment->timePart();
-    w.control<controls::DTPickerControl>("dtReportDate").picker()->setValue(moment->datePart());
-    w.control<controls::DTPickerControl>("dtReportTime")
-        .picker()
-        ->setValue(vb::TimeSerial(vb::Hour(t), vb::Minute(t), 0));
-}
-
 }  // namespace
 
 frmPap_Smear::frmPap_Smear(core::Session& session)
@@ -323,20 +301,9 @@ void frmPap_Smear::Fill_Results() {
         return;
     }
     fields().fill(*this, rs);
-    setReported(*this, rs);
+    core::setPickerPair(*this, DatePair::Report, rs, "ResultDate", core::PairTime::ToMinute);
     core::setPickerPair(*this, DatePair::Submitted, rs, "samplesubmitted");
     core::setPickerPair(*this, DatePair::LRA, rs, "lratime");
-}
-
-// The remarks, the three date-times and the cytology number go into the shared header first.
-void frmPap_Smear::copyHeader(core::Save& save) {
-    using core::DatePair;
-    core::ResultHeader& h = session.ResultHeader;
-    h.Remarks = core::controlText(*this, "txtRemarks");
-    h.ResultDate = save.dateTimeValue(DatePair::Report);
-    h.samplesubmitted = save.dateTimeValue(DatePair::Submitted);
-    h.lratime = save.dateTimeValue(DatePair::LRA);
-    h.AccessionNum = core::controlText(*this, "txtCytology");
 }
 
 // The request, the saved fields, the reader, the received and released date-times, the

@@ -18,7 +18,7 @@ public:
     void Print_Result() override;  // the window's Print_Report
 
 private:
-    void copyHeader(core::Save& save) override;
+    void copyHeader(core::Save& save) override { copyCytologyHeader(save); }
     void sendOwnStatements(core::Save& save) override;
 
     // The IdNum of the request's logbook row, for the report.

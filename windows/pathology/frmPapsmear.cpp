@@ -274,16 +274,6 @@ void frmPapsmear::Fill_Results() {
     for (int i = 0; i < kTexts && i < parts.size(); ++i) core::setControlText(*this, lmp(i), parts[i]);
 }
 
-// The remarks, the three date-times and the cytology number go into the shared header first.
-void frmPapsmear::copyHeader(core::Save& save) {
-    core::ResultHeader& h = session.ResultHeader;
-    h.Remarks = core::controlText(*this, "txtRemarks");
-    h.ResultDate = save.dateTimeValue(DatePair::Report);
-    h.samplesubmitted = save.dateTimeValue(DatePair::Submitted);
-    h.lratime = save.dateTimeValue(DatePair::LRA);
-    h.AccessionNum = core::controlText(*this, "txtCytology");
-}
-
 // The mode, the request, the cytology number, the checklist and the specimen texts among four
 // empty texts, the report date-time, the remarks, the received and released date-times, and the
 // reader, the physician's code and name and the resident.

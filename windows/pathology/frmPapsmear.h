@@ -20,7 +20,7 @@ public:
     void txtLMP_Change(int Index);
 
 private:
-    void copyHeader(core::Save& save) override;
+    void copyHeader(core::Save& save) override { copyCytologyHeader(save); }
     void sendOwnStatements(core::Save& save) override;
 };
 
