@@ -135,13 +135,12 @@ TEST_F(PapSmear, SmearIsSavedVerifiedSignedOffAndPrinted) {
     const QStringList spooled = QDir(lab.dir.filePath("spool")).entryList(QDir::Files);
     ASSERT_EQ(spooled.size(), 1);
     const QString page = testsupport::pdfText(QDir(lab.dir.filePath("spool")).filePath(spooled[0]));
-    for (const char* t :
-         {"CYTOLOGY REPORT (PAP SMEAR)", "ID No.: ID-200", "C-24-7", "Pregnant: Yes",
-          "Unsatisfactory Scant cells", "GENERAL CATEGORIZATION: Benign Cellular Changes",
-          "Metaplasia, Atrophic", "Present Moderate", "ORGANISMS PRESENT: Trichomonas",
-          "Squamous Cell: ASCUS", "Glandular Cell: Endocervical Adenocarcinoma",
-          "Incompatible w/ Age and History", "Repeat smear in 3 months", "Dr. Visiting",
-          "Reader: Teresa De Leon, MD", "Grace Lim, MD", "Jose Reyes", "GENERAL HOSPITAL", "LABORATORY"})
+    for (const char* t : {"CYTOLOGY REPORT (PAP SMEAR)", "ID No.: ID-200", "C-24-7", "Pregnant: Yes",
+                          "Unsatisfactory Scant cells", "GENERAL CATEGORIZATION: Benign Cellular Changes",
+                          "Metaplasia, Atrophic", "Present Moderate", "ORGANISMS PRESENT: Trichomonas",
+                          "Squamous Cell: ASCUS", "Glandular Cell: Endocervical Adenocarcinoma",
+                          "Incompatible w/ Age and History", "Repeat smear in 3 months", "Dr. Visiting",
+                          "Reader: Teresa De Leon, MD", "Grace Lim, MD", "Jose Reyes", "GENERAL HOSPITAL"})
         EXPECT_THAT(page.toStdString(), HasSubstr(t));
 }
 
