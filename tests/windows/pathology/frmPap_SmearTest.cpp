@@ -51,6 +51,8 @@ protected:
     static void enterSmear(ui::Form& w, User& u) {
         showTab(w, u, "sstbPapSmear", 0);
         u.type(w.control("txtCytology"), "C-24-7");
+        u.key(w.control("txtCytology"), Qt::Key_Return);  // moves on
+        EXPECT_TRUE(w.control("txtGravida").hasFocus());
         retype(w, u, "txtPhysicianID", "0");
         u.key(w.control("txtPhysicianID"), Qt::Key_Return);
         retype(w, u, "txtPhysician", "Dr. Visiting");
@@ -281,8 +283,9 @@ TEST_F(PapSmear, SavedSmearReopensAndSavesOverItsRow) {
               "1 010000000 No repeat needed");
 }
 
-// A new request opens with every box clear and no option chosen in the categorization and the
-// inflammation's pair; the four yes/no choices keep their design choice.
+// A new request opens on the second tab with every box clear and no option chosen in the
+// categorization and the inflammation's pair; the four yes/no choices keep their design choice.
+// Escape closes it without saving.
 TEST_F(PapSmear, NewSmearOpensClear) {
     seedWithDoctors("R250", "P");
     open(
@@ -296,7 +299,7 @@ TEST_F(PapSmear, NewSmearOpensClear) {
             EXPECT_EQ(on(w, {"optPregnant(1)", "optCondition(0)", "optEpith(1)", "optHormonal(0)"}).size(),
                       4);
             EXPECT_EQ(w.control<controls::SSTab>("sstbPapSmear").Tab(), 1);
-            u.press(w.control("cmdExam(1)"));
+            u.key(w, Qt::Key_Escape);
         },
         "");
     EXPECT_EQ(count("Lab_Save_ResultPapsmear"), 0);
