@@ -70,6 +70,8 @@ public:
     void dtLRATime_Validate(bool& Cancel);  // the picker checks
     void dtSubmittedTime_Validate(bool& Cancel);
     void txtMethod_KeyDown(int& KeyCode, int Shift);
+    void txtRemarks_Grow();  // the growing remarks box (frame::growingRemarks) with the focus
+    void txtRemarks_Shrink();
     void cmdExam_Click(int Index);  // unloads the window, without saving and without asking
 
     // Sets the window's pickers for a new result from the server, one "Select getdate() as
@@ -80,6 +82,11 @@ public:
     // and reported pairs from samplesubmitted, lratime, DateFinished and ResultDate, each picker
     // as its own text form gives the value back (the date, the time of day to the second).
     void setPickersFromHeader();
+
+    // Copies the header controls into ResultHeader, in the panel windows that save from it: the
+    // received, LRA and released pairs (to the minute), the sample number, the remarks (the rich
+    // text box txtRemarks) and the method.
+    void copyHeaderControls();
 
     // The window's row counter, reset on unload in the windows whose profile says so.
     int16_t RowCounter = 0;

@@ -4,11 +4,14 @@
 #include "core/Loaders.h"
 #include "core/ResultKeys.h"
 #include "core/SampleNumberCheck.h"
+#include "core/SaveDateTime.h"
 #include "core/Session.h"
 #include "core/WindowUtilities.h"
 #include "platform/ado/Recordset.h"
 #include "platform/controls/DTPicker.h"
 #include "platform/controls/Kinds.h"
+#include "platform/controls/RichTextBox.h"
+#include "platform/controls/TextBox.h"
 #include "platform/ui/Constants.h"
 #include "platform/ui/Runtime.h"
 
@@ -19,6 +22,9 @@ namespace frame {
 namespace {
 
 using W = SavingWindow;
+
+constexpr int kRemarksHeight = 315, kRemarksFocused = 2000;
+constexpr ui::Color kToolTipYellow = 0xE1FFFF;
 
 struct PairNames {
     const char* date;
@@ -139,6 +145,14 @@ ui::Design pickerPair(DatePair pair, const PairPlace& place) {
 
 ui::Entry method(ui::Props props) {
     return ui::Entry("txtMethod", ui::TextBox, std::move(props), {.KeyDown = &W::txtMethod_KeyDown});
+}
+
+ui::Entry growingRemarks(ui::Props props) {
+    props.height = kRemarksHeight;
+    props.backColor = kToolTipYellow;
+    props.multiLine = true;
+    return ui::Entry("txtRemarks", ui::RichTextBox, std::move(props),
+                     {.GotFocus = &W::txtRemarks_Grow, .LostFocus = &W::txtRemarks_Shrink});
 }
 
 ui::Entry medTechFrame(ui::Props props) {
@@ -373,6 +387,19 @@ void SavingWindow::dtSubmittedTime_Validate(bool& Cancel) {
     checkAgainstReport(*this, "dtSubmittedTime", QStringLiteral("Please input the sample submitted time."),
                        Cancel);
 }
+
+void SavingWindow::copyHeaderControls() {
+    ResultHeader& h = session.ResultHeader;
+    h.samplesubmitted = pickerPairValue(*this, "dtSubmitted", "dtSubmittedTime");
+    h.lratime = pickerPairValue(*this, "dtLRADate", "dtLRATime");
+    h.DateFinished = pickerPairValue(*this, "dtFinishedDate", "dtFinishedTime");
+    h.AccessionNum = control<controls::TextBox>("txtAccNum").Text();
+    h.Remarks = control<controls::RichTextBoxControl>("txtRemarks").box()->Text();
+    h.Method = control<controls::TextBox>("txtMethod").Text();
+}
+
+void SavingWindow::txtRemarks_Grow() { control("txtRemarks").setHeight(frame::kRemarksFocused); }
+void SavingWindow::txtRemarks_Shrink() { control("txtRemarks").setHeight(frame::kRemarksHeight); }
 
 void SavingWindow::txtMethod_KeyDown(int& KeyCode, int) {
     if (KeyCode == ui::vbKeyReturn && profile().methodEnter) ui::SendKeys(QStringLiteral("{TAB}"));

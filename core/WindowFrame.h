@@ -86,6 +86,10 @@ QString pairCaption(DatePair pair);
 // txtMethod, with the frame's Enter.
 ui::Entry method(ui::Props props);
 
+// txtRemarks of the panel windows: a rich-text box on tooltip yellow, 315 twips high, that grows
+// to 2000 twips while it has the focus (props give its place; its height is the 315).
+ui::Entry growingRemarks(ui::Props props);
+
 // fraMedTech: "For Med Tech", disabled in the design (the clerk rule enables it at load).
 ui::Entry medTechFrame(ui::Props props);
 

@@ -7,6 +7,7 @@
 #include "windows/bloodbank/frmCrossmatching.h"
 #include "windows/bloodbank/frmTyphidot.h"
 #include "windows/cutoff_panels/frmMyFormat.h"
+#include "windows/cutoff_panels/frmNVExams.h"
 #include "windows/cutoff_panels/frmSpecificFormat.h"
 #include "windows/cutoff_panels/frmWithCutOff.h"
 #include "windows/microbiology/frmAfb.h"
@@ -50,6 +51,7 @@ void registerWindows(WindowRegistry& registry) {
     registry.add("frmWithCutOff", make<cutoff_panels::frmWithCutOff>());
     registry.add("frmSpecificFormat", make<cutoff_panels::frmSpecificFormat>());
     registry.add("frmMyFormat", make<cutoff_panels::frmMyFormat>());
+    registry.add("frmNVExams", make<cutoff_panels::frmNVExams>());
     registry.add("frmStone", make<microscopy::frmStone>());
     registry.add("frmGramStain", make<microbiology::frmGramStain>());
     registry.add("frmUrinalysis", make<microscopy::frmUrinalysis>());

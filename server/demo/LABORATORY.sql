@@ -1097,3 +1097,94 @@ insert into tbLabInterpretation (ExamCode, SortOrder, Interpretation) values
     ('CS', 1, 'No growth after 48 hours of incubation at 35-37 C.'),
     ('CS', 2, 'Mixed growth of skin flora; suggest repeat collection.'),
     ('CS', 3, 'Heavy growth of a single organism; sensitivity to follow.');
+
+-- Panels on the exam-entry grid (frmNVExams), requests R-0401 onwards: hepatitis B markers as a
+-- text panel ("2"), serum electrolytes as a numeric panel with limits ("9"), iron studies as a
+-- "P" panel of text rows, the flow cytometry lymphocyte subsets (section FLW), the LE cell and
+-- sickling studies (section CEL, with result templates for F4), a differential count delivered
+-- by the haematology analyser, and a second electrolytes panel already saved.
+insert into tbLabSection (SectionID, LabSection) values ('FLW', 'Flow Cytometry'), ('CEL', 'Cell Studies');
+insert into tbLabExam (Code, ExamName, SectionID, FormType, ValueType, Method, Specimen, SpecimenID, SupExamID) values
+    ('NVHEP', 'Hepatitis B Markers', 'SER', '2', '1', 'CMIA', 'Serum', 'SER', null),
+    ('HBSAG1', 'HBsAg', 'SER', '2', '1', 'CMIA', 'Serum', 'SER', 'NVHEP'),
+    ('AHBS1', 'Anti-HBs', 'SER', '2', '1', 'CMIA', 'Serum', 'SER', 'NVHEP'),
+    ('AHBC1', 'Anti-HBc (Total)', 'SER', '2', '1', 'CMIA', 'Serum', 'SER', 'NVHEP'),
+    ('NVLYTE', 'Serum Electrolytes Panel', 'CHE', '9', '1', 'Ion-selective electrode', 'Serum', 'SER', null),
+    ('NA1', 'Sodium', 'CHE', '9', '1', 'Ion-selective electrode', 'Serum', 'SER', 'NVLYTE'),
+    ('K1', 'Potassium', 'CHE', '9', '1', 'Ion-selective electrode', 'Serum', 'SER', 'NVLYTE'),
+    ('CL1', 'Chloride', 'CHE', '9', '1', 'Ion-selective electrode', 'Serum', 'SER', 'NVLYTE'),
+    ('NVIRON', 'Iron Studies', 'CHE', 'P', '3', 'Photometric', 'Serum', 'SER', null),
+    ('FE1', 'Serum Iron', 'CHE', 'P', '3', 'Photometric', 'Serum', 'SER', 'NVIRON'),
+    ('TIBC1', 'Total Iron Binding Capacity', 'CHE', 'P', '3', 'Photometric', 'Serum', 'SER', 'NVIRON'),
+    ('TSAT1', 'Transferrin Saturation', 'CHE', 'P', '3', 'Calculated', 'Serum', 'SER', 'NVIRON'),
+    ('NVCD4', 'Lymphocyte Subsets (CD3/CD4/CD8)', 'FLW', 'P', '2', 'Flow cytometry', 'EDTA blood', 'EDT', null),
+    ('CD3P', 'CD3+ T cells', 'FLW', 'P', '2', 'Flow cytometry', 'EDTA blood', 'EDT', 'NVCD4'),
+    ('CD4P', 'CD4+ T helper cells', 'FLW', 'P', '2', 'Flow cytometry', 'EDTA blood', 'EDT', 'NVCD4'),
+    ('CD8P', 'CD8+ T cytotoxic cells', 'FLW', 'P', '2', 'Flow cytometry', 'EDTA blood', 'EDT', 'NVCD4'),
+    ('CD4ABS', 'CD4+ absolute count', 'FLW', 'P', '2', 'Flow cytometry', 'EDTA blood', 'EDT', 'NVCD4'),
+    ('NVLE', 'LE Cell and Sickling Studies', 'CEL', '2', '1', 'Manual', 'Whole blood', 'WB', null),
+    ('LECELL', 'LE Cell Preparation', 'CEL', '2', '1', 'Manual', 'Whole blood', 'WB', 'NVLE'),
+    ('SICKL', 'Sickling Test', 'CEL', '2', '1', 'Sodium metabisulphite', 'EDTA blood', 'EDT', 'NVLE'),
+    ('NVDIFF', 'Differential Count (Analyser)', 'HEM', '3', '1', 'Flow cytometry', 'EDTA blood', 'EDT', null),
+    ('NEUT', 'Neutrophils', 'HEM', '3', '1', 'Flow cytometry', 'EDTA blood', 'EDT', 'NVDIFF'),
+    ('LYMPH', 'Lymphocytes', 'HEM', '3', '1', 'Flow cytometry', 'EDTA blood', 'EDT', 'NVDIFF'),
+    ('MONO', 'Monocytes', 'HEM', '3', '1', 'Flow cytometry', 'EDTA blood', 'EDT', 'NVDIFF');
+insert into tbLabExamNValues (Code, sNValue, sMin, sMax, sUnit) values
+    ('NA1', '135 - 145', '135', '145', 'mmol/L'),
+    ('K1', '3.5 - 5.0', '3.5', '5.0', 'mmol/L'),
+    ('CL1', '98 - 107', '98', '107', 'mmol/L'),
+    ('FE1', '10 - 30', '', '', 'umol/L'),
+    ('TIBC1', '45 - 72', '', '', 'umol/L'),
+    ('TSAT1', '20 - 50', '', '', '%'),
+    ('CD3P', '55 - 84', '', '', '%'),
+    ('CD4P', '31 - 60', '', '', '%'),
+    ('CD8P', '13 - 41', '', '', '%'),
+    ('CD4ABS', '410 - 1590', '', '', 'cells/mm3'),
+    ('NEUT', '0.40 - 0.70', '', '', 'fraction'),
+    ('LYMPH', '0.20 - 0.40', '', '', 'fraction'),
+    ('MONO', '0.02 - 0.08', '', '', 'fraction');
+insert into tbLabInterpretation (ExamCode, SortOrder, Interpretation) values
+    ('HBSAG1', 1, 'REACTIVE'),
+    ('HBSAG1', 2, 'NON-REACTIVE'),
+    ('LECELL', 1, 'No LE cells seen after two hours of incubation.'),
+    ('LECELL', 2, 'LE cells present.'),
+    ('SICKL', 1, 'No sickled cells seen.');
+insert into tbLabRequest (RequestNum, HospNum, IdNum, ExamCode, RefNum, RequestDate, PatientType, PhysicianID, PathologistID)
+values
+    ('R-0401', '000101', 'O-24-1801', 'NVHEP', 'CS-24901', '2024-05-10 08:00:00', 'O', 'D001', 'P002'),
+    ('R-0402', '000102', 'O-24-1802', 'NVLYTE', 'CS-24902', '2024-05-10 08:10:00', 'O', 'D002', 'P001'),
+    ('R-0403', '000103', 'O-24-1803', 'NVIRON', 'CS-24903', '2024-05-10 08:20:00', 'O', 'D001', 'P001'),
+    ('R-0404', '000104', 'I-24-0804', 'NVCD4', 'CS-24904', '2024-05-10 08:30:00', 'I', 'D003', 'P001'),
+    ('R-0405', '000105', 'O-24-1805', 'NVLE', 'CS-24905', '2024-05-10 08:40:00', 'O', 'D002', 'P001'),
+    ('R-0406', '000101', 'O-24-1806', 'NVDIFF', 'CS-24906', '2024-05-10 08:50:00', 'O', 'D001', 'P001'),
+    ('R-0407', '000102', 'O-24-1807', 'NVLYTE', 'CS-24907', '2024-05-09 07:30:00', 'O', 'D002', 'P001');
+
+-- R-0406 came from the haematology analyser: its rows as delivered, its logbook row and header.
+insert into tblabinstrumentdlHemaresult (requestnum, ItemID, Result, Unit, InstrumentID, DateReceived) values
+    ('R-0406', 'NEUT', '0.58', 'fraction', 'XN-550', '2024-05-10 09:20:00'),
+    ('R-0406', 'LYMPH', '0.33', 'fraction', 'XN-550', '2024-05-10 09:20:00'),
+    ('R-0406', 'MONO', '0.06', 'fraction', 'XN-550', '2024-05-10 09:20:00');
+-- R-0407, an electrolytes panel saved with a potassium above its limit and a chloride typed as
+-- "<70".
+insert into tbLabLogbook (RequestNum, HospNum, IdNum, LabExamId, RefNum, SectionID, FormType, ValueType, EmployeeCode,
+                          SampleSubmitted, LRADate, AccessionNum)
+select r.RequestNum, r.HospNum, r.IdNum, r.ExamCode, r.RefNum, s.SectionID, e.FormType, e.ValueType, 'MT-0101',
+       s.Received, s.Received, s.AccessionNum
+  from tbLabRequest r
+  join tbLabExam e on e.Code = r.ExamCode
+  join (select 'R-0406' as RequestNum, 'HEM' as SectionID, '2024-05-10 09:00:00' as Received, 'H-24-0406' as AccessionNum
+        union all select 'R-0407', 'CHE', '2024-05-09 07:45:00', 'C-24-0407') s on s.RequestNum = r.RequestNum;
+insert into tbLabResultHeader (RequestNum, lratime, samplesubmitted, ResultDate, DateFinished, EntryMode, Remarks,
+                               AccessionNum, Method, InstrumentID)
+values ('R-0406', '2024-05-10 09:00:00', '2024-05-10 09:00:00', '2024-05-10 09:20:00', '2024-05-10 08:55:00', 0, '',
+        'H-24-0406', 'Flow cytometry', 'INS-XN550'),
+       ('R-0407', '2024-05-09 07:45:00', '2024-05-09 07:45:00', '2024-05-09 09:30:00', '2024-05-09 07:35:00', 0,
+        'Repeat potassium advised', 'C-24-0407', 'Ion-selective electrode', null);
+insert into tbLabResultIndividual (RequestNum, ExamCode, RowNum, Result, Unit, LowLimit, HighLimit, NumericResult,
+                                   ResultDate)
+values ('R-0406', 'NEUT', 1, '0.58', 'fraction', '', '', '', '2024-05-10 09:20:00'),
+       ('R-0406', 'LYMPH', 2, '0.33', 'fraction', '', '', '', '2024-05-10 09:20:00'),
+       ('R-0406', 'MONO', 3, '0.06', 'fraction', '', '', '', '2024-05-10 09:20:00'),
+       ('R-0407', 'NA1', 1, '', 'mmol/L', '135', '145', '139', '2024-05-09 09:30:00'),
+       ('R-0407', 'K1', 2, '', 'mmol/L', '3.5', '5', '5.4', '2024-05-09 09:30:00'),
+       ('R-0407', 'CL1', 3, '<70', 'mmol/L', '98', '107', '0', '2024-05-09 09:30:00');

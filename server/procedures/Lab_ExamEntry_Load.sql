@@ -1,7 +1,8 @@
 -- The rows of the exam-entry grid for a request: the members of its profile when its examination
 -- has any, else the requests of the same patient and charge slip whose examination has the same
--- format codes (the request itself at least). Each row carries its saved result, its normal values
--- and limits, its request number and its examination's format code.
+-- format codes (the request itself at least). Each row carries its saved result (a panel row's text
+-- as typed, else its number, else the numeric result of the normal-values window), its normal
+-- values and limits, its request number and its examination's format code.
 -- A specific-format examination ("4") gives the request's own examination alone, its items as
 -- lines, each ended by a carriage return and line feed, in the first row's Items. Once saved, it
 -- gives the items saved for one result column instead, one row each in their order with the result
@@ -49,14 +50,16 @@ saved as (
      where req.FormType = '4' and s.GridNum = case when @EntryMode = 4 then 2 else 1 end
 ),
 grid as (
-    select x.Code, x.ExamName as Examination, ifnull(v.strResult, '') as Result,
+    select x.Code, x.ExamName as Examination,
+           coalesce(nullif(ri.Result, ''), nullif(ri.NumericResult, ''), v.strResult, '') as Result,
            ifnull(n.sNValue, '') as NormalValues, ifnull(n.sMin, '') as LowLimit, ifnull(n.sMax, '') as HighLimit,
-           coalesce(nullif(v.Unit, ''), n.sUnit, '') as Unit, x.RequestNum,
+           coalesce(nullif(ri.Unit, ''), nullif(v.Unit, ''), n.sUnit, '') as Unit, x.RequestNum,
            ifnull((select group_concat(i.ItemText || char(13, 10), '')
                      from (select ItemText from tbLabExamItems where ExamCode = x.Code order by SortOrder) i),
                   '') as Items,
            0 as Seq
       from entry x
+      left join tbLabResultIndividual ri on ri.RequestNum = x.RequestNum and ri.ExamCode = x.Code
       left join tbLabResultNValues v on v.RequestNum = x.RequestNum and v.ItemId = x.Code
       left join tbLabExamNValues n on n.Code = x.Code
      where not exists (select 1 from saved)

@@ -21,15 +21,12 @@ namespace cutoff_panels {
 
 namespace {
 
-using W = frmSpecificFormat;
 using ui::at;
 using ui::captioned;
 using ui::hidden;
 
 constexpr ui::Color blue = 0xFF0000;  // BGR
 constexpr ui::Color white = 0xFFFFFF;
-constexpr ui::Color toolTipYellow = 0xE1FFFF;
-constexpr int kRemarksHeight = 315, kRemarksFocused = 2000;
 constexpr int kItemRowHeight = 800, kGridHeight = 4000, kItemWidth = 5000;
 
 const QString kProcedure = QStringLiteral("Lab_PellocDLL_SaveIndividualResultEntries");
@@ -75,13 +72,7 @@ ui::Design frmSpecificFormat::design() {
              return p;
          }()},
         // The remarks lie on the window itself, over the band.
-        {"txtRemarks", ui::RichTextBox, [] {
-             ui::Props p = at(1740, 540, 3000, kRemarksHeight);
-             p.backColor = toolTipYellow;
-             p.multiLine = true;
-             return p;
-         }(),
-         {.GotFocus = &W::txtRemarks_GotFocus, .LostFocus = &W::txtRemarks_LostFocus}},
+        f::growingRemarks(at(1740, 540, 3000, 0)),
         {"SSTab1", ui::SSTab, [] {
              ui::Props p = at(90, 1260, 9435, 5055);
              p.items = {"Result Column &1", "Result Column &2"};
@@ -203,13 +194,8 @@ bool frmSpecificFormat::Build_Save_Commands() {
         return false;
     }
     try {
-        core::ResultHeader& h = session.ResultHeader;
-        h.samplesubmitted = core::pickerPairValue(*this, "dtSubmitted", "dtSubmittedTime");
-        h.lratime = core::pickerPairValue(*this, "dtLRADate", "dtLRATime");
-        h.DateFinished = core::pickerPairValue(*this, "dtFinishedDate", "dtFinishedTime");
-        h.AccessionNum = control<controls::TextBox>("txtAccNum").Text();
-        h.Remarks = control<controls::RichTextBoxControl>("txtRemarks").box()->Text();
-        h.Method = control<controls::TextBox>("txtMethod").Text();
+        copyHeaderControls();
+        const core::ResultHeader& h = session.ResultHeader;
         const QString submitted = core::saveDateTimeText(h.samplesubmitted);
         const QString lra = core::saveDateTimeText(h.lratime);
         const QString finished = core::saveDateTimeText(h.DateFinished);
@@ -283,8 +269,5 @@ void frmSpecificFormat::Print_Result() {
     }
     setMousePointer(ui::vbDefault);
 }
-
-void frmSpecificFormat::txtRemarks_GotFocus() { control("txtRemarks").setHeight(kRemarksFocused); }
-void frmSpecificFormat::txtRemarks_LostFocus() { control("txtRemarks").setHeight(kRemarksHeight); }
 
 }  // namespace cutoff_panels

@@ -40,9 +40,6 @@ public:
     void sendOwnStatements(core::Save& save) override;
     void Print_Result() override;
 
-    void txtRemarks_GotFocus();
-    void txtRemarks_LostFocus();
-
     // The number of item rows of both grids together, minus 1.
     int16_t LastRow = -1;
 

@@ -54,6 +54,12 @@ TEST(Dialect, AdHocStatementsBecomeSqlite) {
          "SELECT * FROM main.tbLabLogbook WHERE RequestNum = ?"},
         {"select top 1 requestnum from Laboratory..tblabinstrumentdlHemaresult where requestnum = ?",
          "select requestnum from main.tblabinstrumentdlHemaresult where requestnum = ? LIMIT 1"},
+        // The panel window's age-format test.
+        {"select case when exists (select 1 from Laboratory..tbLabAgeNValues where ExamCode = ?) then 1 else "
+         "0 end "
+         "as IsAge",
+         "select case when exists (select 1 from main.tbLabAgeNValues where ExamCode = ?) then 1 else 0 end "
+         "as IsAge"},
         // The sign-off's pathologist name.
         {"SELECT FirstName, middlename, LastName FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ?",
          "SELECT FirstName, middlename, LastName FROM BUILD_FILE.tbCoDoctor WHERE DoctorID = ?"},
