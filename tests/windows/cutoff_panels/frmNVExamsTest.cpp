@@ -291,7 +291,7 @@ TEST_F(NVExams, TheReportFollowsTheSectionAndFormatCode) {
         {"R-0404", "", "LabPrint_Campath", {"CD4+ absolute count", "Absolute counts", "cells/mm3", "42"}},
         {"R-0405", "", "LabPrint_Interpretation", {"Sickling Test"}},
         {"R-0401", "FLW", "LabPrint_PreFormattedExams", {"HBsAg"}},
-        {"R-0403", "CEL", "LabPrint_PreFormattedExams", {"Serum Iron"}},
+        {"R-0403", "CEL", "LabPrint_PreFormattedExams", {"Serum Iron", "10 - 30"}},
         {"R-0402", "", "LabPrint_PreFormattedExams", {"Potassium", "3.5 - 5", "mmol/L"}},
     };
     for (const Case& c : cases) {
@@ -349,6 +349,25 @@ TEST_F(NVExams, ButtonsVerifyAndPrintAsTheirFlagsSay) {
                   c.verified ? "True" : "False");
         EXPECT_EQ(printedNow, c.prints);
     }
+}
+
+// In verify mode each row's request is verified before its statement, and only once its logbook
+// row exists: a new three-row panel saved with Save is verified from its second row on.
+TEST_F(NVExams, VerifyModeVerifiesFromTheSecondRowOfANewPanel) {
+    lab.host->put("VerifyMode", true);
+    finishSignOff();
+    open("R-0401", [](frmNVExams& w, User& u) {
+        u.type(w.control("txtAccNum"), "S-401");
+        typeResults(w, {"reactive", "reactive", "reactive"});
+        u.press(w.control("cmdSave"));
+    });
+    const QStringList steps = saveSteps();
+    const qsizetype logbook = steps.indexOf("Laboratory..Lab_PellocDLL_SaveToLogbook");
+    const qsizetype firstVerify = steps.indexOf("laboratory..LAB_Save_VerifyResults");
+    EXPECT_LT(logbook, steps.indexOf(kRow));
+    EXPECT_GT(firstVerify, steps.indexOf(kRow));
+    EXPECT_EQ(steps.count("laboratory..LAB_Save_VerifyResults"), 2);
+    EXPECT_EQ(lab.query("select Verified from tbLabLogbook where RequestNum = 'R-0401'"), "True");
 }
 
 // A request the haematology analyser delivered: nothing can be edited, the mask covers the
