@@ -171,18 +171,18 @@ ui::Design frmNVExams::design() {
         label("lblCodes", 1, "POSITIVE", at(600, 300, 1500, 255, "frmComCodes")),
         label("lblCodes", 2, "F2", at(2400, 300, 400, 255, "frmComCodes")),
         label("lblCodes", 3, "NEGATIVE ", at(2880, 300, 1500, 255, "frmComCodes")),
-        // Covers the method and the remarks of a request the analyser delivered.
-        {"fraMask", ui::Frame, [] {
-             ui::Props p = hidden(coloured(at(0, 0, 3015, 1200), darkGrey));
-             p.borderStyle = 0;
-             return p;
-         }()},
         // On the window itself, so that it grows over the grid when it has the focus.
         f::growingRemarks([] {
             ui::Props p = at(1320, 480, 3465, 0);
             p.tabIndex = 3;  // after the method
             return p;
         }()),
+        // Covers the method and the remarks of a request the analyser delivered.
+        {"fraMask", ui::Frame, [] {
+             ui::Props p = hidden(coloured(at(0, 0, 3015, 1200), darkGrey));
+             p.borderStyle = 0;
+             return p;
+         }()},
     };
     return d;
 }
