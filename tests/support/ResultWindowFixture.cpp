@@ -103,6 +103,18 @@ QStringList ResultWindowTest::sent(const QString& procedure, qsizetype from) con
     return {"<not sent>"};
 }
 
+QList<QStringList> ResultWindowTest::calls(const QString& procedure, qsizetype from) const {
+    QList<QStringList> out;
+    for (const ado::TraceEntry& e : lab.traced().mid(from)) {
+        if (e.kind != ado::TraceEntry::Kind::Procedure || ado::procedureBaseName(e.text) != procedure)
+            continue;
+        QStringList values;
+        for (const com::Variant& v : e.parameters) values << v.toText();
+        out << values;
+    }
+    return out;
+}
+
 int ResultWindowTest::count(const QString& procedureOrSql) const {
     int n = 0;
     for (const ado::TraceEntry& e : lab.traced()) {

@@ -54,6 +54,8 @@ protected:
     // The parameters the component sent with the first call of a procedure from the trace entry
     // `from` on, as texts ({"<not sent>"} when it was not called).
     QStringList sent(const QString& procedure, qsizetype from = 0) const;
+    // The parameters of every call of a procedure from the trace entry `from` on, as texts.
+    QList<QStringList> calls(const QString& procedure, qsizetype from = 0) const;
     // How many times the component ran the procedure or the SQL text (compared as a whole).
     int count(const QString& procedureOrSql) const;
 

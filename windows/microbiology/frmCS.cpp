@@ -69,9 +69,8 @@ QString member(const char* group, int i) { return QStringLiteral("%1(%2)").arg(g
 
 QString page(int tab) { return tab == 0 ? QStringLiteral("sstbCS") : member("sstbCS", tab); }
 
-ui::Entry label(const char* name, int index, const QString& caption, ui::Props p, bool bold = false) {
+ui::Entry label(const char* name, int index, const QString& caption, ui::Props p) {
     p.caption = caption;
-    p.fontBold = bold;
     return ui::Entry(name, index, ui::Label, std::move(p));
 }
 
@@ -85,16 +84,16 @@ ui::Entry rich(const QString& name, ui::Props p, ui::Events events = {}) {
 void preliminaryPage(ui::Design& d) {
     namespace f = core::frame;
     const QString p = page(0);
-    d.push_back(label("lblLabels", 0, " Sample Number", ui::at(240, 540, 1440, 255, p), true));
+    d.push_back(core::frame::boldLabel("lblLabels", 0, " Sample Number", 240, 540, 1440, p));
     d.push_back(f::sampleNumber(ui::at(1740, 510, 2160, kBox, p)));
-    d.push_back(label("lblLabels", 1, " Method", ui::at(4140, 540, 840, 255, p), true));
+    d.push_back(core::frame::boldLabel("lblLabels", 1, " Method", 4140, 540, 840, p));
     d.push_back(f::method(ui::at(5040, 510, 3000, kBox, p)));
-    d.push_back(label("lblLabels", 2, "Date of &Inoculation :", ui::at(8280, 540, 1980, 255, p), true));
+    d.push_back(core::frame::boldLabel("lblLabels", 2, "Date of &Inoculation :", 8280, 540, 1980, p));
     d.push_back({"dtInoculation",
                  ui::DatePicker,
                  ui::at(10320, 510, 1560, kBox, p),
                  {.KeyDown = &W::dtInoculation_KeyDown}});
-    d.push_back(label("lblLabels", 3, " Colony Count :", ui::at(12060, 540, 1440, 255, p), true));
+    d.push_back(core::frame::boldLabel("lblLabels", 3, " Colony Count :", 12060, 540, 1440, p));
     d.push_back({"txtColony", ui::TextBox, ui::at(13500, 510, 1860, kBox, p)});
 
     d.push_back(
@@ -112,7 +111,7 @@ void preliminaryPage(ui::Design& d) {
     };
     for (int row = 0; row < 2; ++row) {
         const int top = 420 + 600 * row;
-        d.push_back(label("lblKeys", row, legend[row], ui::at(120, top, 1020, 255, codes), true));
+        d.push_back(core::frame::boldLabel("lblKeys", row, legend[row], 120, top, 1020, codes));
         for (int k = 0; k < 2; ++k) {
             const auto& [name, text] = phrases[2 * row + k];
             d.push_back(
@@ -171,8 +170,8 @@ void organismsPage(ui::Design& d) {
     const QString fra = QStringLiteral("fraOrganisms");
     for (int i = 0; i < 4; ++i) {
         const int top = 330 + 1560 * i;
-        d.push_back(label("lblOrg", i, QStringLiteral("Organism %1:").arg(i + 1),
-                          ui::at(120, top + 30, 1080, 255, fra), true));
+        d.push_back(core::frame::boldLabel("lblOrg", i, QStringLiteral("Organism %1:").arg(i + 1), 120,
+                                           top + 30, 1080, fra));
         d.push_back({"txtOrg",
                      i,
                      ui::TextBox,
@@ -238,7 +237,7 @@ void antibioticsPage(ui::Design& d) {
                   .GotFocus = &W::txtAntibiotic_GotFocus,
                   .KeyDown = &W::txtAntibiotic_KeyDown}});
     d.push_back(label("lblHint", 0, "Press", ui::at(3840, 360, 540, 255, "fraSearch")));
-    d.push_back(label("lblHint", 1, " F3", ui::at(4380, 360, 420, 255, "fraSearch"), true));
+    d.push_back(core::frame::boldLabel("lblHint", 1, " F3", 4380, 360, 420, "fraSearch"));
     d.push_back(label("lblHint", 2, "to search for Antibiotic", ui::at(4860, 360, 2460, 255, "fraSearch")));
 
     d.push_back(
@@ -284,7 +283,7 @@ void antibioticsPage(ui::Design& d) {
     } legend[] = {{"S", " - Sensitive", 120}, {"I ", " - Intermediate", 2400}, {"R", " - Resistant", 4680}};
     int n = 0;
     for (const auto& l : legend) {
-        d.push_back(label("lblLegend", n++, l.code, ui::at(l.left, 300, 300, 255, codes), true));
+        d.push_back(core::frame::boldLabel("lblLegend", n++, l.code, l.left, 300, 300, codes));
         d.push_back(label("lblLegend", n++, l.meaning, ui::at(l.left + 300, 300, 1800, 255, codes)));
     }
     d.push_back(label("lblLegend", n++,
@@ -297,9 +296,9 @@ void antibioticsPage(ui::Design& d) {
     star.fontBold = true;
     d.push_back({"lblLegend", n++, ui::Label, star});
     d.push_back(label("lblLegend", n++, "Use + sign for ", ui::at(120, 1020, 1320, 255, codes)));
-    d.push_back(label("lblLegend", n++, ">", ui::at(1440, 1020, 300, 255, codes), true));
+    d.push_back(core::frame::boldLabel("lblLegend", n++, ">", 1440, 1020, 300, codes));
     d.push_back(label("lblLegend", n++, "Use - sign for ", ui::at(2400, 1020, 1320, 255, codes)));
-    d.push_back(label("lblLegend", n++, "<", ui::at(3720, 1020, 300, 255, codes), true));
+    d.push_back(core::frame::boldLabel("lblLegend", n++, "<", 3720, 1020, 300, codes));
     d.push_back({"cmdClear",
                  ui::Button,
                  ui::captioned("&Clear", ui::at(13080, 6000, 2160, 495, p)),

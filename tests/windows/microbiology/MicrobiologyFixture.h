@@ -3,12 +3,14 @@
 // and check marks of a window, a reagent with one inventory item for the panel windows, and the
 // report printed from the viewer read back from its PDF.
 #include <QDir>
+#include <QTest>
 
 #include "core/FieldMap.h"
 #include "core/dialogs/frmReportViewer.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/DTPicker.h"
+#include "platform/controls/FlexGrid.h"
 #include "platform/controls/OptionButton.h"
 #include "platform/ui/Runtime.h"
 #include "support/PdfText.h"
@@ -27,6 +29,18 @@ protected:
     }
     static bool selected(ui::Form& w, const QString& name) {
         return w.control<controls::OptionButton>(name).Value();
+    }
+
+    static controls::FlexGrid& grid(ui::Form& w, const QString& name) {
+        return *w.control<controls::FlexGridControl>(name).grid();
+    }
+    // A mouse click in the middle of a cell of a shown grid.
+    static void clickCell(ui::Form& w, const QString& name, int r, int c) {
+        controls::FlexGrid& g = grid(w, name);
+        const QPoint at((g.ColPos(c) + g.ColWidth(c) / 2) / ui::twipsPerPixel,
+                        (g.RowPos(r) + g.RowHeight(r) / 2) / ui::twipsPerPixel);
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        User::settle();
     }
 
     // The examination's reagent "Stain kit" with one item, so the panel lists it.

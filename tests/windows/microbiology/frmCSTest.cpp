@@ -26,22 +26,17 @@ using ::testing::Not;
 namespace microbiologytest {
 namespace {
 
-controls::FlexGrid& grid(ui::Form& w) { return *w.control<controls::FlexGridControl>("grdTable").grid(); }
-QString cell(ui::Form& w, int r, int c) { return grid(w).TextMatrix(r, c); }
-bool editorShown(ui::Form& w) { return w.control("txtInput").widget()->isVisible(); }
-
-// A mouse click on the middle of a grid cell in view.
-void clickCell(ui::Form& w, int r, int c) {
-    controls::FlexGrid& g = grid(w);
-    ASSERT_TRUE(g.RowIsVisible(r) && g.ColIsVisible(c)) << r << "," << c;
-    const QPoint at((g.ColPos(c) + g.ColWidth(c) / 2) / ui::twipsPerPixel,
-                    (g.RowPos(r) + g.RowHeight(r) / 2) / ui::twipsPerPixel);
-    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, g.mapTo(&w, at));
-    User::settle();
-}
-
 class CS : public MicrobiologyTest {
 protected:
+    static controls::FlexGrid& grid(ui::Form& w) { return MicrobiologyTest::grid(w, "grdTable"); }
+    static QString cell(ui::Form& w, int r, int c) { return grid(w).TextMatrix(r, c); }
+    static bool editorShown(ui::Form& w) { return w.control("txtInput").widget()->isVisible(); }
+    // A click on a cell of the antibiotic grid, which must be in view.
+    static void clickCell(ui::Form& w, int r, int c) {
+        ASSERT_TRUE(grid(w).RowIsVisible(r) && grid(w).ColIsVisible(c)) << r << "," << c;
+        MicrobiologyTest::clickCell(w, "grdTable", r, c);
+    }
+
     // Four active antibiotics (Amikacin, Ampicillin, Ciprofloxacin, Gentamicin in name order) and one
     // no longer used; five bacteria.
     void SetUp() override {
@@ -81,18 +76,6 @@ protected:
         u.type(w.control("txtBacteria"), prefix);
         u.key(w, Qt::Key_Down);
         u.key(w, Qt::Key_Return);
-    }
-
-    QList<QStringList> allSent(const QString& procedure) const {
-        QList<QStringList> out;
-        for (const ado::TraceEntry& e : lab.traced()) {
-            if (e.kind != ado::TraceEntry::Kind::Procedure || ado::procedureBaseName(e.text) != procedure)
-                continue;
-            QStringList values;
-            for (const com::Variant& v : e.parameters) values << v.toText();
-            out << values;
-        }
-        return out;
     }
 };
 
@@ -293,10 +276,10 @@ TEST_F(CS, FourOrganismsSavedInOrderAndReopened) {
     EXPECT_EQ(saveSteps(), QStringList({"begin", "check", "Lab_PellocDLL_SaveToLogbook", "Lab_Save_CSCodes",
                                         "Lab_Save_CSCodes", "Lab_Save_CSCodes", "Lab_Save_CSCodes",
                                         "Lab_Save_CSResult", "check", "LAB_Save_VerifyResults", "commit"}));
-    EXPECT_EQ(allSent("Lab_Save_CSCodes"), QList<QStringList>({{"R-CS4", "AMK", "15", "1", "17", "S"},
-                                                               {"R-CS4", "AMP", "", "2", "", "S"},
-                                                               {"R-CS4", "AMK", "", "3", "", "R"},
-                                                               {"R-CS4", "AMK", "", "4", "", "I*"}}));
+    EXPECT_EQ(calls("Lab_Save_CSCodes"), QList<QStringList>({{"R-CS4", "AMK", "15", "1", "17", "S"},
+                                                             {"R-CS4", "AMP", "", "2", "", "S"},
+                                                             {"R-CS4", "AMK", "", "3", "", "R"},
+                                                             {"R-CS4", "AMK", "", "4", "", "I*"}}));
     const QStringList header = sent("Lab_Save_CSResult");
     ASSERT_EQ(header.size(), 29);
     EXPECT_EQ(header.mid(0, 2), QStringList({"0", "R-CS4"}));
@@ -336,7 +319,7 @@ TEST_F(CS, FourOrganismsSavedInOrderAndReopened) {
                                               "Lab_Save_CSCodes", "Lab_Save_CSResult", "commit"}));
     EXPECT_EQ(lab.query("select count(*) from tbLabResultCSCodes where RequestNum = 'R-CS4'"), "5");
     EXPECT_EQ(lab.query("select Interpretation from tbLabResultCSCodes where AntibioticCode = 'CIP'"), "R");
-    EXPECT_EQ(allSent("Lab_Save_CSResult").last().first(), "1");
+    EXPECT_EQ(calls("Lab_Save_CSResult").last().first(), "1");
 }
 
 struct FinalRow {

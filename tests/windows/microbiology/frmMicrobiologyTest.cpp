@@ -49,9 +49,6 @@ protected:
         return ResultWindowTest::open(request, "frmMicrobiology", enter, button);
     }
 
-    static controls::FlexGrid& grid(ui::Form& w, const QString& name) {
-        return *w.control<controls::FlexGridControl>(name).grid();
-    }
     static QStringList row(ui::Form& w, const QString& name, int r) {
         QStringList cells;
         controls::FlexGrid& g = grid(w, name);
@@ -60,26 +57,6 @@ protected:
     }
     static QString caption(ui::Form& w, const QString& name) {
         return w.control<controls::Label>(name).Caption();
-    }
-    // A mouse click in the middle of a cell of a shown grid.
-    static void clickCell(ui::Form& w, const QString& name, int r, int c) {
-        controls::FlexGrid& g = grid(w, name);
-        const QPoint at((g.ColPos(c) + g.ColWidth(c) / 2) / ui::twipsPerPixel,
-                        (g.RowPos(r) + g.RowHeight(r) / 2) / ui::twipsPerPixel);
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        User::settle();
-    }
-    // The parameters of every call of a procedure from the trace entry `from` on.
-    QList<QStringList> calls(const QString& procedure, qsizetype from = 0) const {
-        QList<QStringList> out;
-        for (const ado::TraceEntry& e : lab.traced().mid(from)) {
-            if (e.kind != ado::TraceEntry::Kind::Procedure || ado::procedureBaseName(e.text) != procedure)
-                continue;
-            QStringList values;
-            for (const com::Variant& v : e.parameters) values << v.toText();
-            out << values;
-        }
-        return out;
     }
 };
 
