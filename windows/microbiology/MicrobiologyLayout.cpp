@@ -9,13 +9,13 @@
 
 namespace microbiology {
 
-ui::Design datesHeader(int width) {
+ui::Design datesHeader(int width, const HeaderLabels& labels) {
     namespace f = core::frame;
     using core::DatePair;
     ui::Design d = {
         {"fraDates", ui::Frame, {.left = 120, .top = 60, .width = width - 240, .height = 1020}},
         {"lblLabels",
-         0,
+         labels.sample,
          ui::Label,
          {.caption = "Sample Number",
           .left = 120,
@@ -26,11 +26,18 @@ ui::Design datesHeader(int width) {
           .fontBold = true}},
         f::sampleNumber({.left = 120, .top = 510, .width = 1800, .height = 315, .container = "fraDates"}),
     };
-    f::add(d, f::pickerPair(DatePair::Submitted,
-                            {.left = 2100, .top = 240, .container = "fraDates", .label = 1}));
-    f::add(d, f::pickerPair(DatePair::Finished,
-                            {.left = 5280, .top = 240, .container = "fraDates", .label = 2}));
-    f::add(d, f::pickerPair(DatePair::LRA, {.left = 8460, .top = 240, .container = "fraDates", .label = 3}));
+    f::add(d, f::pickerPair(DatePair::Submitted, {.left = 2100,
+                                                  .top = 240,
+                                                  .container = "fraDates",
+                                                  .label = labels.submitted,
+                                                  .caption = labels.submittedCaption}));
+    f::add(d, f::pickerPair(DatePair::Finished, {.left = 5280,
+                                                 .top = 240,
+                                                 .container = "fraDates",
+                                                 .label = labels.finished,
+                                                 .caption = labels.finishedCaption}));
+    f::add(d, f::pickerPair(DatePair::LRA,
+                            {.left = 8460, .top = 240, .container = "fraDates", .label = labels.lra}));
     d.push_back({"fraResultDate",
                  ui::Frame,
                  {.caption = f::pairCaption(DatePair::Report),

@@ -381,7 +381,12 @@ void addPickList(ui::Design& d, const PickList& l, bool withAdd) {
 }
 
 ui::Design design() {
-    ui::Design d = datesHeader(kWidth);
+    ui::Design d = datesHeader(kWidth, {.sample = 30,
+                                        .submitted = 31,
+                                        .finished = 9,
+                                        .lra = 32,
+                                        .submittedCaption = "Sample Submitted",
+                                        .finishedCaption = "Date/Time Finished"});
     d.push_back({"SSTab1",
                  ui::SSTab,
                  {.left = 120,

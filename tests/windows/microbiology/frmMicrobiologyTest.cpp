@@ -61,12 +61,17 @@ protected:
 };
 
 // A new culture opens on "Final Report With Growth" with "Enterics" selected, its headings on all
-// four group tabs and its panels showing only the names and the three mark columns.
+// four group tabs and its panels showing only the names and the three mark columns; the header
+// names the sample's moments as this window does ("Sample Submitted", "Date/Time Finished").
 TEST_F(Microbiology, OpensOnTheGrowthTabWithTheEntericsPanels) {
     lab.seedRequest("R800").exam("J", "1");
     open(
         "R800",
         [](ui::Form& w, User& u) {
+            EXPECT_EQ(caption(w, "lblLabels(30)"), "Sample Number");
+            EXPECT_EQ(caption(w, "lblLabels(31)"), "Sample Submitted");
+            EXPECT_EQ(caption(w, "lblLabels(9)"), "Date/Time Finished");
+            EXPECT_EQ(caption(w, "lblLabels(32)"), "LRA Logbook Time");
             EXPECT_EQ(w.control<controls::SSTab>("SSTab1").Tab(), 2);
             EXPECT_TRUE(selected(w, "Option1(0)"));
             for (int tab = 0; tab < 4; ++tab) {
