@@ -218,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // Printed from the viewer: the page carries the patient's request, the findings by their
-// captions under their parts, the specimen texts, the remarks and the sign-off.
+// captions under their parts, the specimen texts written (each after its label, the empty ones
+// left off, so a satisfactory smear does not read as rejected), the remarks and the sign-off.
 TEST_F(Papsmear, PrintedPageCarriesTheFindings) {
     seedSmear("R340");
     lab.user.onShown("frmBethesda", [](ui::Form& d, User& u) { u.press(d.control("cmdUse")); });
@@ -236,9 +237,9 @@ TEST_F(Papsmear, PrintedPageCarriesTheFindings) {
     for (const char* t :
          {"R340", "CY-24-7", "SPECIMEN", "Cervical", "Conventional Papsmear", "Endocervical brush",
           "Satisfactory for Evaluation", "Negative for Intraepithelial Lesion or Malignancy", "Candida spp.",
-          "Repeat smear in one year", "Jose Reyes", "Teresa De Leon, MD"})
+          "Repeat smear in one year", "Jose Reyes", "Teresa De Leon, MD", "Others: Endocervical brush"})
         EXPECT_THAT(page, HasSubstr(t));
-    EXPECT_THAT(page, Not(HasSubstr("Vaginal")));
+    for (const char* t : {"Vaginal", "rejected", "Unsatisfactory"}) EXPECT_THAT(page, Not(HasSubstr(t)));
 }
 
 // A save that fails takes its logbook row back with it and keeps the window open with the
