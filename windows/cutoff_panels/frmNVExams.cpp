@@ -352,13 +352,14 @@ frmNVExams::PreparedCall frmNVExams::textStatement(const PanelRow& row, const QS
 }
 
 // The numeric-result call: the limits, the unit and the value in places 2 to 5; a result that
-// is not a plain number also goes as typed in place 6.
+// is not a plain number also goes as typed in place 6. A result left empty goes as no value, so
+// an examination not done never reads back or prints as 0.
 frmNVExams::PreparedCall frmNVExams::numericStatement(const PanelRow& row) const {
     PreparedCall call = textStatement(row, QString());
     call.values[1] = vb::storedNumber(row.lowLimit);
     call.values[2] = vb::storedNumber(row.highLimit);
     call.values[3] = row.unit;
-    call.values[4] = vb::storedNumber(row.resultValue);
+    call.values[4] = row.resultText.trimmed().isEmpty() ? QString() : vb::storedNumber(row.resultValue);
     const bool plain = vb::IsNumeric(com::Variant(row.resultText));
     call.values[5] = plain ? QString() : row.resultText;
     return call;

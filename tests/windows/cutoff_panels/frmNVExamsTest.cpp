@@ -423,6 +423,24 @@ TEST_F(NVExams, SavedPanelReopensAsTyped) {
     });
 }
 
+// A numeric row left empty is saved without a value: it reopens empty, not as 0.
+TEST_F(NVExams, EmptyNumericRowReopensEmpty) {
+    finishSignOff();
+    open("R-0402", [](frmNVExams& w, User& u) {
+        typeHeader(w, u, "C-402", "");
+        typeResults(w, {"101", "", "140"});
+        u.press(w.control("cmdSave"));
+    });
+    EXPECT_EQ(lab.query("select NumericResult || '|' || Result from tbLabResultIndividual "
+                        "where RequestNum = 'R-0402' and ExamCode = 'K1'"),
+              "|");
+    open("R-0402", [](frmNVExams& w, User& u) {
+        EXPECT_EQ(grid(w).TextMatrix(rowOf(w, "Chloride"), 2), "101");
+        EXPECT_EQ(grid(w).TextMatrix(rowOf(w, "Potassium"), 2), "");
+        u.press(w.control("cmdExam(1)"));
+    });
+}
+
 // A failing row statement takes back the logbook row, the rows before it and the summary's
 // rewrite; the window stays open with what was typed.
 TEST_F(NVExams, FailingRowRollsBackTheSummaryToo) {
