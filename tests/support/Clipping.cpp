@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTest>
 
@@ -21,6 +25,33 @@ QString shownText(QString text) {
     text.replace(QLatin1String("&&"), QLatin1String("\x01"));
     text.remove(QLatin1Char('&'));
     return text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+// The room a button's style leaves for its caption: beside the indicator and its spacing for a
+// check box or option button, inside the bevel for a push button, beside its picture if it shows one.
+QRect captionRoom(QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QCheckBox*>(button)) contents = QStyle::SE_CheckBoxContents;
+    if (qobject_cast<QRadioButton*>(button)) contents = QStyle::SE_RadioButtonContents;
+    if (auto* push = qobject_cast<QPushButton*>(button)) {
+        if (push->isFlat()) option.features |= QStyleOptionButton::Flat;
+        if (push->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+        if (push->isDefault()) option.features |= QStyleOptionButton::DefaultButton;
+    }
+    QRect room = button->style()->subElementRect(contents, &option, button);
+    // A push button's caption keeps a pixel clear of the bevel on either side: touching it reads as cut.
+    if (contents == QStyle::SE_PushButtonContents) room.adjust(1, 0, -1, 0);
+    if (!option.icon.isNull()) {
+        // The picture and a 4-pixel gap go before the caption.
+        const int picture = option.icon.actualSize(option.iconSize).width();
+        room.setWidth(room.width() - picture - 4);
+    }
+    return room;
 }
 
 // What a control needs beyond its box, or an empty text when it fits.
@@ -48,13 +79,17 @@ QString overflow(QWidget* widget) {
         return {};
     }
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        const QString text = shownText(button->text());
-        const int needed = fm.horizontalAdvance(text) + 4;
-        if (!text.isEmpty() && needed > button->width())
-            return QStringLiteral("button \"%1\" needs %2, has %3")
-                .arg(text)
-                .arg(needed)
-                .arg(button->width());
+        if (button->text().isEmpty()) return {};
+        const QRect room = captionRoom(button);
+        // The caption is drawn on one line (or on its own line breaks) and cut at its room's edges.
+        const QSize needed = fm.size(Qt::TextShowMnemonic, button->text());
+        if (needed.width() > room.width() || needed.height() > room.height())
+            return QStringLiteral("button \"%1\" needs %2x%3 for its caption, has %4x%5")
+                .arg(shownText(button->text()))
+                .arg(needed.width())
+                .arg(needed.height())
+                .arg(room.width())
+                .arg(room.height());
         return {};
     }
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {

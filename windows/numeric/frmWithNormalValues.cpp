@@ -176,7 +176,7 @@ ui::Design frmWithNormalValues::design() {
              p.foreColor = darkRed;
              return p;
          }()},
-        {"chkAge", ui::CheckBox, hidden(captioned("Age Normal Values", at(4560, 960, 1800, 255, hdr))),
+        {"chkAge", ui::CheckBox, hidden(captioned("Age Normal Values", at(4560, 960, 1860, 255, hdr))),
          {.Click = &W::chkAge_Click}},
         {"fraAge", ui::Frame, hidden(coloured(at(6480, 900, 3000, 345, hdr), darkGrey))},
         label("lblAge", -1, "  Age", coloured(at(60, 60, 600, 255, "fraAge"), darkGrey, 0xFFFFFF)),
