@@ -251,7 +251,11 @@ bool Form::routeKeyPress(QWidget* receiver, QKeyEvent* e) {
             Control* target = nextInTabOrder(ctrl->focusWidget(), forward);
             if (!target || target == ctrl) return false;
             if (!validateFocusMove(target)) return true;
-            if (ctrl->hasFocus()) return false;
+            // Qt's own Tab follows the focus chain of the outer widget where a control's field
+            // hands its focus to one (a combo box's edit field), not the window's order: to or
+            // from such a control the Tab goes to the target here.
+            const bool handsOn = ctrl->focusWidget()->focusProxy() || target->focusWidget()->focusProxy();
+            if (ctrl->hasFocus() && !handsOn) return false;
             // A Validate handler moved the focus: the Tab still goes to the control it was aimed
             // at, chosen before the handler ran.
             target->focusWidget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);

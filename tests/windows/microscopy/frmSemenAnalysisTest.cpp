@@ -272,6 +272,30 @@ TEST_F(Semen, SavedRowIsReadByPositionWithItsTimesAsSaved) {
     EXPECT_EQ(sent("Lab_Save_SemenAnalysis"), QStringList({"<not sent>"}));
 }
 
+// Tab takes the user down the collection's column into the six findings beneath it, one after
+// the other, and then on to the sperm concentration.
+TEST_F(Semen, TabGoesDownTheCollectionIntoTheFindings) {
+    lab.seedRequest("S135").exam("H", "F");
+    lab.user.onShown("frmSemenAnalysis", [](ui::Form& w, User& u) {
+        u.type(w.control("txtAccNum"), "S-135");
+        u.key(w.control("txtAccNum"), Qt::Key_Return);  // the check sends the user to the received time
+        u.focus(w.control("txtResult(1)"));
+        QStringList visited;
+        for (int i = 0; i < 10; ++i) {
+            u.key(w, Qt::Key_Tab);
+            visited << (w.ActiveControl() ? w.ActiveControl()->fullName() : QString());
+        }
+        EXPECT_EQ(visited, QStringList({"dtReportTime", "dtLRATime", "xCbo(0)", "xCbo(1)", "xCbo(2)",
+                                        "xCbo(3)", "xCbo(4)", "xCbo(5)", "txtResult(7)", "txtResult(8)"}));
+        u.key(w, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(w.ActiveControl()->fullName(), "txtResult(7)");
+        u.key(w, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(w.ActiveControl()->fullName(), "xCbo(5)");
+        u.press(w.control("cmdExam(0)"));
+    });
+    lab.host->call("Show_Pelloc", QString("S135"));
+}
+
 // A stock posting that fails takes the verification, the analysis and the logbook row back with
 // it; the message follows the rollback and the window stays with the user's entries.
 TEST_F(Semen, FailedStockPostingTakesTheWholeSaveBack) {
