@@ -184,6 +184,25 @@ ui::Design design() {
                   .width = 1200,
                   .height = 210,
                   .container = "fraSpecimen"}});
+    // Each specimen text follows the last box of its part in the focus order: the "Others:" text
+    // closes the specimen, the two reasons follow their boxes.
+    const ui::Events texts{.Change = &W::txtLMP_Change, .KeyPress = &W::txtLMP_KeyPress};
+    const ui::Entry specimenTexts[kTexts] = {
+        {"txtLMP",
+         0,
+         ui::TextBox,
+         {.left = 1380, .top = 1000, .width = 3060, .height = 255, .container = "fraSpecimen"},
+         texts},
+        {"txtLMP",
+         1,
+         ui::TextBox,
+         {.left = 600, .top = 840, .width = 6000, .height = 255, .container = "fraAdequacy"},
+         texts},
+        {"txtLMP",
+         2,
+         ui::TextBox,
+         {.left = 600, .top = 1320, .width = 6000, .height = 255, .container = "fraAdequacy"},
+         texts}};
     for (int i = 0; i < kBoxes; ++i) {
         const Place p = placeOf(i);
         d.push_back({"chkPaps",
@@ -195,23 +214,10 @@ ui::Design design() {
                       .width = p.width,
                       .height = kRow,
                       .container = p.frame}});
+        if (i == 4) d.push_back(specimenTexts[0]);
+        if (i == 7) d.push_back(specimenTexts[1]);
+        if (i == 8) d.push_back(specimenTexts[2]);
     }
-    const ui::Events texts{.Change = &W::txtLMP_Change, .KeyPress = &W::txtLMP_KeyPress};
-    d.push_back({"txtLMP",
-                 0,
-                 ui::TextBox,
-                 {.left = 1380, .top = 1000, .width = 3060, .height = 255, .container = "fraSpecimen"},
-                 texts});
-    d.push_back({"txtLMP",
-                 1,
-                 ui::TextBox,
-                 {.left = 600, .top = 840, .width = 6000, .height = 255, .container = "fraAdequacy"},
-                 texts});
-    d.push_back({"txtLMP",
-                 2,
-                 ui::TextBox,
-                 {.left = 600, .top = 1320, .width = 6000, .height = 255, .container = "fraAdequacy"},
-                 texts});
     d.push_back(frame("fraRemarks", "Comments/Remarks/Recommendations:", 120, 420, kFrameWidth, 4620, page2));
     d.push_back({"txtRemarks",
                  ui::TextBox,

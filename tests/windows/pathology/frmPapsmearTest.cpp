@@ -324,6 +324,25 @@ TEST_F(Papsmear, BarIsKeptOutOfTheSpecimenTexts) {
     lab.host->call("Show_Pelloc", QString("R320"));
 }
 
+// Tab takes the user from a part's last box into its text: "Others:" closes the specimen, and each
+// reason follows its box.
+TEST_F(Papsmear, TabReachesEachSpecimenTextBesideItsBox) {
+    seedWithDoctors("R325", "P");
+    lab.user.onShown("frmBethesda", [](ui::Form& d, User& u) { u.press(d.control("cmdUse")); });
+    lab.user.onShown("frmPapsmear", [](ui::Form& w, User& u) {
+        u.focus(w.control("chkPaps(3)"));
+        QStringList visited;
+        for (int i = 0; i < 8; ++i) {
+            u.key(w, Qt::Key_Tab);
+            visited << (w.ActiveControl() ? w.ActiveControl()->fullName() : QString());
+        }
+        EXPECT_EQ(visited, QStringList({"chkPaps(4)", "txtLMP(0)", "chkPaps(5)", "chkPaps(6)", "chkPaps(7)",
+                                        "txtLMP(1)", "chkPaps(8)", "txtLMP(2)"}));
+        u.press(w.control("cmdExam(0)"));
+    });
+    lab.host->call("Show_Pelloc", QString("R325"));
+}
+
 // Each of the three screens the user can choose.
 TEST_F(Papsmear, WindowIsDrawnWithoutClippedTexts) {
     for (int tab = 0; tab < 3; ++tab) {
