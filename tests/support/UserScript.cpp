@@ -195,6 +195,15 @@ void User::key(ui::Form& form, int key, Qt::KeyboardModifiers modifiers) {
     settle();
 }
 
+QStringList User::tabThrough(ui::Form& form, int count) {
+    QStringList visited;
+    for (int i = 0; i < count; ++i) {
+        key(form, Qt::Key_Tab);
+        visited << (form.ActiveControl() ? form.ActiveControl()->fullName() : QString());
+    }
+    return visited;
+}
+
 int User::messageBox(const ui::MessageBox& box) {
     Message m{box.icon, box.buttons, box.title, box.text, 0};
     auto it =

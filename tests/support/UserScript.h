@@ -69,6 +69,8 @@ public:
     // A key pressed in the control (given the focus first), or in whatever holds the window's focus.
     void key(ui::Control& control, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void key(ui::Form& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Presses Tab `count` times in the window and lists the control that held the focus after each.
+    QStringList tabThrough(ui::Form& form, int count);
     void focus(ui::Control& control);
 
     // Runs what is pending in the event loop (queued keys, deferred teardowns).

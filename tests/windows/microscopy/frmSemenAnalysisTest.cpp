@@ -280,13 +280,9 @@ TEST_F(Semen, TabGoesDownTheCollectionIntoTheFindings) {
         u.type(w.control("txtAccNum"), "S-135");
         u.key(w.control("txtAccNum"), Qt::Key_Return);  // the check sends the user to the received time
         u.focus(w.control("txtResult(1)"));
-        QStringList visited;
-        for (int i = 0; i < 10; ++i) {
-            u.key(w, Qt::Key_Tab);
-            visited << (w.ActiveControl() ? w.ActiveControl()->fullName() : QString());
-        }
-        EXPECT_EQ(visited, QStringList({"dtReportTime", "dtLRATime", "xCbo(0)", "xCbo(1)", "xCbo(2)",
-                                        "xCbo(3)", "xCbo(4)", "xCbo(5)", "txtResult(7)", "txtResult(8)"}));
+        EXPECT_EQ(u.tabThrough(w, 10),
+                  QStringList({"dtReportTime", "dtLRATime", "xCbo(0)", "xCbo(1)", "xCbo(2)", "xCbo(3)",
+                               "xCbo(4)", "xCbo(5)", "txtResult(7)", "txtResult(8)"}));
         u.key(w, Qt::Key_Tab, Qt::ShiftModifier);
         EXPECT_EQ(w.ActiveControl()->fullName(), "txtResult(7)");
         u.key(w, Qt::Key_Tab, Qt::ShiftModifier);

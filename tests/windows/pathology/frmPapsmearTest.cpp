@@ -331,13 +331,8 @@ TEST_F(Papsmear, TabReachesEachSpecimenTextBesideItsBox) {
     lab.user.onShown("frmBethesda", [](ui::Form& d, User& u) { u.press(d.control("cmdUse")); });
     lab.user.onShown("frmPapsmear", [](ui::Form& w, User& u) {
         u.focus(w.control("chkPaps(3)"));
-        QStringList visited;
-        for (int i = 0; i < 8; ++i) {
-            u.key(w, Qt::Key_Tab);
-            visited << (w.ActiveControl() ? w.ActiveControl()->fullName() : QString());
-        }
-        EXPECT_EQ(visited, QStringList({"chkPaps(4)", "txtLMP(0)", "chkPaps(5)", "chkPaps(6)", "chkPaps(7)",
-                                        "txtLMP(1)", "chkPaps(8)", "txtLMP(2)"}));
+        EXPECT_EQ(u.tabThrough(w, 8), QStringList({"chkPaps(4)", "txtLMP(0)", "chkPaps(5)", "chkPaps(6)",
+                                                   "chkPaps(7)", "txtLMP(1)", "chkPaps(8)", "txtLMP(2)"}));
         u.press(w.control("cmdExam(0)"));
     });
     lab.host->call("Show_Pelloc", QString("R325"));
