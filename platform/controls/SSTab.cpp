@@ -53,26 +53,40 @@ protected:
         QStylePainter painter(this);
         const int strip = tab_.rows() * px(tab_.TabHeight());
         // The page: a raised panel under the strip.
+        const QColor pageColor = palette().color(QPalette::Window).lighter(103);
         const QRect page(0, strip, width() - 1, height() - strip - 1);
-        painter.fillRect(page, palette().color(QPalette::Window).lighter(103));
+        painter.fillRect(page, pageColor);
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawRect(page);
         auto paintTab = [&](int i) {
             const QRect r = tab_.tabRect(i);
             if (r.isEmpty()) return;
+            const bool shown = i == tab_.Tab();
+            const int row = tab_.TabHeight() > 0 ? r.top() / tab_.TabHeight() : 0;
             QStyleOptionTab option;
             option.initFrom(this);
-            option.rect = QRect(px(r.left()), px(r.top()), px(r.width()), px(r.height()));
+            // Whole rows of whole pixels, so the row next to the page ends on the page's top border.
+            // The tab shown reaches over that border in the page's color, open onto its page.
+            option.rect = QRect(px(r.left()), row * px(tab_.TabHeight()), px(r.width()),
+                                px(tab_.TabHeight()) + (shown ? 1 : 0));
             option.text = tab_.TabCaption(i);
             option.shape = QTabBar::RoundedNorth;
             option.position = QStyleOptionTab::Middle;
-            if (i == tab_.Tab()) option.state |= QStyle::State_Selected;
+            if (shown) {
+                option.state |= QStyle::State_Selected;
+                option.palette.setColor(QPalette::Window, pageColor);
+            }
             if (!tab_.TabEnabled(i) || !isEnabled()) {
                 option.state &= ~QStyle::State_Enabled;
                 option.palette.setCurrentColorGroup(QPalette::Disabled);
             }
-            if (i == tab_.Tab() && hasFocus()) option.state |= QStyle::State_HasFocus;
+            if (shown && hasFocus()) option.state |= QStyle::State_HasFocus;
+            // A style may paint past the tab (Fusion fills a band below the tab shown, counting on
+            // a tab bar's edge to cut it off): each tab stays within its own rectangle.
+            painter.save();
+            painter.setClipRect(option.rect);
             painter.drawControl(QStyle::CE_TabBarTab, option);
+            painter.restore();
         };
         for (int i = 0; i < tab_.Tabs(); ++i)
             if (i != tab_.Tab()) paintTab(i);

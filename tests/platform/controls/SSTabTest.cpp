@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPixmap>
+
 #include "platform/controls/Kinds.h"
 #include "platform/controls/SSTab.h"
 #include "platform/controls/TextBox.h"
@@ -195,4 +198,45 @@ TEST(SSTab, AFieldThatRefusesToLetTheFocusGoKeepsTheTabShown) {
     w.Show();
     EXPECT_EQ(tab, 1);
     EXPECT_TRUE(w.log.isEmpty());
+}
+
+TEST(SSTab, TheTabShownOpensOntoItsPageAndLeavesThePageItsOwnColorBelowIt) {
+    const struct {
+        int tabHeight, tabsPerRow, shown;
+    } cases[] = {
+        {520, 0, 1},  // one row, tall tabs
+        {0, 0, 0},    // the default height
+        {400, 2, 2},  // two rows, the shown tab's row moved next to the page
+        {520, 1, 2},  // three rows of one tab
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.tabHeight << " twips, " << c.tabsPerRow << " a row, tab " << c.shown);
+        ui::Form w("frmPlainTabs", {.width = 9000, .height = 6000},
+                   {{"sstbMain",
+                     ui::SSTab,
+                     {.width = 8400,
+                      .height = 4800,
+                      .items = {"Screen &1", "Screen &2", "&Remarks"},
+                      .value = c.shown,
+                      .tabsPerRow = c.tabsPerRow,
+                      .tabHeight = c.tabHeight}}});
+        auto& tabs = w.control<SSTab>("sstbMain");
+        const QImage image = tabs.widget()->grab().toImage();
+        const int tabTwips = c.tabHeight > 0 ? c.tabHeight : SSTab::defaultTabHeight, tabPx = tabTwips / 15;
+        const int rows = c.tabsPerRow == 1 ? 3 : c.tabsPerRow == 2 ? 2 : 1;
+        const int strip = rows * tabPx;
+        const QRgb page = image.pixel(image.width() - 10, image.height() - 10);
+        const auto middleOf = [&](int tab) { return tabs.tabRect(tab).center().x() / 15; };
+        // Under the shown tab, from the page's top edge down past a tab's height, only the page.
+        for (int y = strip; y < strip + 2 * tabPx; ++y) {
+            ASSERT_EQ(image.pixel(middleOf(c.shown), y), page) << "y " << y;
+        }
+        // Under a tab not shown in the row next to the page, the page keeps its border.
+        for (int i = 0; i < 3; ++i) {
+            if (i != c.shown && tabs.tabRect(i).top() / tabTwips == rows - 1) {
+                EXPECT_NE(image.pixel(middleOf(i), strip), page) << "tab " << i;
+            }
+        }
+    }
 }
