@@ -510,7 +510,8 @@ void FlexGrid::AddItem(const QString& item, std::optional<int32_t> index) {
     for (int32_t c = 0; c < cols_ && c < parts.size(); ++c) row[c] = parts[c];
     cells_.insert(cells_.begin() + at, row);
     rowHeights_.insert(rowHeights_.begin() + at, -1);
-    styles_.insert(styles_.begin() + at, std::map<int32_t, CellStyle>());  // not {}: an empty list adds nothing
+    // An empty map, not {}: inserting an empty initializer list adds no row.
+    styles_.insert(styles_.begin() + at, std::map<int32_t, CellStyle>());
     updateScrollBars();
     viewport()->update();
 }
