@@ -14,16 +14,7 @@ ui::Design datesHeader(int width, const HeaderLabels& labels) {
     using core::DatePair;
     ui::Design d = {
         {"fraDates", ui::Frame, {.left = 120, .top = 60, .width = width - 240, .height = 1020}},
-        {"lblLabels",
-         labels.sample,
-         ui::Label,
-         {.caption = "Sample Number",
-          .left = 120,
-          .top = 240,
-          .width = 1800,
-          .height = 255,
-          .container = "fraDates",
-          .fontBold = true}},
+        f::boldLabel("lblLabels", labels.sample, "Sample Number", 120, 240, 1800, "fraDates"),
         f::sampleNumber({.left = 120, .top = 510, .width = 1800, .height = 315, .container = "fraDates"}),
     };
     f::add(d, f::pickerPair(DatePair::Submitted, {.left = 2100,

@@ -156,16 +156,8 @@ ui::Design design() {
     int top = 300;
     for (int k = 0; k < int(kPhrases.size()); ++k) {
         const int height = k == 6 ? 675 : 255;
-        d.push_back({"lblKey",
-                     k,
-                     ui::Label,
-                     {.caption = QStringLiteral("F%1").arg(k + 1),
-                      .left = 120,
-                      .top = top,
-                      .width = 420,
-                      .height = 255,
-                      .container = "fraLegend",
-                      .fontBold = true}});
+        d.push_back(core::frame::boldLabel("lblKey", k, QStringLiteral("F%1").arg(k + 1), 120, top, 420,
+                                           "fraLegend"));
         d.push_back({"lblPhrase",
                      k,
                      ui::Label,

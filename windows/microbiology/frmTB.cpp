@@ -52,14 +52,9 @@ ui::Design design() {
     int labels = 0;  // the captions of the result pages, lblTB(0) onwards
     auto label = [&labels](const char* caption, int left, int top, int width, const QString& container,
                            bool bold = true) {
-        return ui::Entry("lblTB", labels++, ui::Label,
-                         {.caption = caption,
-                          .left = left,
-                          .top = top,
-                          .width = width,
-                          .height = 255,
-                          .container = container,
-                          .fontBold = bold});
+        ui::Entry e = core::frame::boldLabel("lblTB", labels++, caption, left, top, width, container);
+        e.props.fontBold = bold;
+        return e;
     };
     d.push_back({"SSTab1",
                  ui::SSTab,
