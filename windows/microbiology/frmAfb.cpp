@@ -49,8 +49,8 @@ ui::Design design() {
     using core::DatePair;
     using W = frmAfb;
     const ui::Events enter = core::enterMovesOn();
-    const ui::Events result{.Change = &W::txtResult_Change,
-                            .KeyPress = [](int& KeyAscii) { core::Enter_As_Tab(KeyAscii); }};
+    ui::Events result = enter;
+    result.Change = &W::txtResult_Change;
     auto header = [](int index, const char* caption, int left, int width) {
         return f::boldLabel("lblLabels", index, caption, left, 120, width, "fraDates");
     };
