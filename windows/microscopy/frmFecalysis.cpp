@@ -304,9 +304,7 @@ void frmFecalysis::Fill_Results() {
     setPicker(*this, "dtReportTime", reportTime ? *reportTime : vb::Now());
     core::setPickerPair(*this, core::DatePair::Submitted, rs, "samplesubmitted");
     const auto lra = core::fieldDate(rs, "lratime");
-    const vb::Date released = lra ? *lra : vb::Now();
-    setPicker(*this, "dtLRADate", released.datePart());
-    setPicker(*this, "dtLRATime", vb::TimeSerial(vb::Hour(released), vb::Minute(released), 0));
+    core::setPickerPair(*this, core::DatePair::LRA, lra ? *lra : vb::Now(), core::PairTime::ToMinute);
     Check_Charged_Reagent();
 }
 

@@ -12,7 +12,6 @@
 #include "core/Save.h"
 #include "core/Session.h"
 #include "core/WindowFrame.h"
-#include "platform/controls/DTPicker.h"
 #include "platform/controls/Kinds.h"
 #include "platform/controls/SSTab.h"
 #include "platform/ui/Constants.h"
@@ -367,11 +366,8 @@ void frmUrinalysis::Fill_Results() {
     core::setPickerPair(*this, DatePair::Report, rs, "ResultDate");
     core::setPickerPair(*this, DatePair::Submitted, rs, "samplesubmitted");
     const auto lra = core::fieldDate(rs, "lratime");
-    core::setPickerPair(*this, DatePair::LRA, lra ? *lra : core::Get_ServerDate());
     // The LRA time as "HH:mm AM/PM": to the minute.
-    auto& lraTime = control<controls::DTPickerControl>("dtLRATime");
-    const vb::Date t = lraTime.picker()->Value();
-    lraTime.picker()->setValue(vb::TimeSerial(vb::Hour(t), vb::Minute(t), 0));
+    core::setPickerPair(*this, DatePair::LRA, lra ? *lra : core::Get_ServerDate(), core::PairTime::ToMinute);
     core::setPickerPair(*this, DatePair::Finished, rs, "result24");
     core::setControlText(*this, "txtMethod", session.ResultHeader.Method);
     Check_Charged_Reagent();
