@@ -6,6 +6,7 @@
 #include "core/Loaders.h"
 #include "core/Reports.h"
 #include "core/Save.h"
+#include "core/SavedHeader.h"
 #include "core/Session.h"
 #include "core/WindowFrame.h"
 #include "core/WindowUtilities.h"
@@ -237,12 +238,7 @@ void frmAPAS::sstbMain_Click(int PreviousTab) {
 // The mode, then the request, the received and LRA date-times, the saved fields, the method and
 // the release.
 void frmAPAS::sendOwnStatements(core::Save& save) {
-    QList<com::Variant> values = {save.mode(), session.RequestInfo.RequestNum,
-                                  save.dateTime(core::DatePair::Submitted),
-                                  save.dateTime(core::DatePair::LRA)};
-    values << fields().values(*this) << control<controls::TextBox>("txtMethod").Text()
-           << save.dateTime(core::DatePair::Finished);
-    save.call(QStringLiteral("Laboratory..Lab_Save_APAS"), values);
+    save.call(QStringLiteral("Laboratory..Lab_Save_APAS"), core::savedResultValues(save, fields()));
 }
 
 void frmAPAS::Print_Result() {

@@ -6,6 +6,7 @@
 #include "core/Reports.h"
 #include "core/ResultKeys.h"
 #include "core/Save.h"
+#include "core/SavedHeader.h"
 #include "core/Session.h"
 #include "core/WindowFrame.h"
 #include "platform/controls/Kinds.h"
@@ -226,12 +227,7 @@ void frmTyphidot::txtResult_KeyDown(int Index, int& KeyCode, int Shift) {
 // The mode, then the request, the received and LRA date-times, the saved fields, the method and
 // the release.
 void frmTyphidot::sendOwnStatements(core::Save& save) {
-    QList<com::Variant> values = {save.mode(), session.RequestInfo.RequestNum,
-                                  save.dateTime(core::DatePair::Submitted),
-                                  save.dateTime(core::DatePair::LRA)};
-    values << fields().values(*this) << control<controls::TextBox>("txtMethod").Text()
-           << save.dateTime(core::DatePair::Finished);
-    save.call(QStringLiteral("Laboratory..Lab_Save_Typhidot"), values);
+    save.call(QStringLiteral("Laboratory..Lab_Save_Typhidot"), core::savedResultValues(save, fields()));
 }
 
 void frmTyphidot::Print_Result() {
