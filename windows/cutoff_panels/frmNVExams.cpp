@@ -244,9 +244,7 @@ void frmNVExams::Setup_Exam() {
 // A request without a logbook row takes the server's clock; a saved one shows its header.
 void frmNVExams::Fill_Results() {
     const bool logged =
-        core::query(QStringLiteral("select * from laboratory..tblablogbook where requestnum = ?"),
-                    {session.RequestInfo.RequestNum})
-            .RecordCount() > 0;
+        core::query(core::statements::logbookCheck, {session.RequestInfo.RequestNum}).RecordCount() > 0;
     if (!logged) {
         Fill_NewResultDates();
         return;
