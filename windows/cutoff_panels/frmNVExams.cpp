@@ -294,9 +294,13 @@ void frmNVExams::Setup_Age_Normal_Values() {
     suite::ExamEntry& g = grid();
     for (const auto& [column, width] : {std::pair{0, 600}, {2, 2500}, {3, 2000}, {4, 1000}, {5, 700}})
         g.setColWidth(column, width);
+    // One examination by age group shows the age choice; the rows after it need not be asked.
     for (int32_t r = 1; r < g.Rows(); ++r) {
         ado::Recordset rs = core::query(kIsAgeFormat, {g.TextMatrix(r, colCode)});
-        if (rs.RecordCount() > 0 && rs("IsAge").toDouble() != 0) control("fraAge").setVisible(true);
+        if (rs.RecordCount() > 0 && rs("IsAge").toDouble() != 0) {
+            control("fraAge").setVisible(true);
+            break;
+        }
     }
     auto& combo = control<controls::ComboBox>("cboAge");
     ado::Recordset ages =
