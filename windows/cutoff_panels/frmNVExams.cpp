@@ -45,7 +45,6 @@ constexpr ui::Color toolTipYellow = 0xE1FFFF;
 // Grid columns.
 constexpr int32_t colCode = 0, colName = 1, colResult = 2, colFlag = 4, colLow = 5, colHigh = 6, colUnit = 7;
 
-const QString kRowProcedure = QStringLiteral("Lab_PellocDLL_SaveIndividualResultEntries");
 // Whether an examination has normal values by age group (the server has no functions of its own,
 // so the age-format test is asked of the age groups' table).
 const QString kIsAgeFormat = QStringLiteral(
@@ -344,13 +343,18 @@ bool frmNVExams::save() { return Build_Save_Commands() && Execute_Save_Commands(
 // panels' rows only), the exam code, the method and the release.
 frmNVExams::PreparedCall frmNVExams::textStatement(const PanelRow& row, const QString& position) const {
     const core::ResultHeader& h = session.ResultHeader;
-    QList<com::Variant> v = {row.requestNum, "", "", "", "", row.resultText};
-    for (int k = 7; k <= 13; ++k) v << QString();
-    v << row.remarks << h.AccessionNum << core::logbookDateTime(h.samplesubmitted)
-      << core::logbookDateTime(h.lratime) << QString() << position << row.examCode;
-    for (int k = 21; k <= 24; ++k) v << QString();
-    v << h.Method << core::logbookDateTime(h.DateFinished);
-    return {kRowProcedure, v};
+    return {resultRowProcedure, resultRowCall({.request = row.requestNum,
+                                               .result = row.resultText,
+                                               .remarks = row.remarks,
+                                               .accession = h.AccessionNum,
+                                               .submitted = core::logbookDateTime(h.samplesubmitted),
+                                               .lra = core::logbookDateTime(h.lratime),
+                                               .item = QString(),
+                                               .position = position,
+                                               .examCode = row.examCode,
+                                               .extra = {QString(), QString(), QString(), QString()},
+                                               .method = h.Method,
+                                               .finished = core::logbookDateTime(h.DateFinished)})};
 }
 
 // The numeric-result call: the limits, the unit and the value in places 2 to 5; a result that

@@ -29,9 +29,18 @@ constexpr ui::Color blue = 0xFF0000;  // BGR
 constexpr ui::Color white = 0xFFFFFF;
 constexpr int kItemRowHeight = 800, kGridHeight = 4000, kItemWidth = 5000;
 
-const QString kProcedure = QStringLiteral("Lab_PellocDLL_SaveIndividualResultEntries");
-
 }  // namespace
+
+const QString resultRowProcedure = QStringLiteral("Lab_PellocDLL_SaveIndividualResultEntries");
+
+QList<com::Variant> resultRowCall(const ResultRowValues& row) {
+    QList<com::Variant> v = {row.request, "", "", "", "", row.result};
+    for (int k = 7; k <= 13; ++k) v << QString();
+    v << row.remarks << row.accession << row.submitted << row.lra << row.item << row.position << row.examCode;
+    for (const com::Variant& x : row.extra) v << x;
+    v << row.method << row.finished;
+    return v;
+}
 
 ui::Design frmSpecificFormat::design() {
     namespace f = core::frame;
@@ -206,12 +215,21 @@ bool frmSpecificFormat::Build_Save_Commands() {
                 if (position > LastRow) vb::raise(vb::errSubscript);
                 const QString item = e.TextMatrix(r, 0);
                 const QString result = e.TextMatrix(r, 1);
-                QList<com::Variant> v = {session.RequestInfo.RequestNum, "", "", "", "", result};
-                for (int k = 7; k <= 13; ++k) v << QString();
-                v << h.Remarks << h.AccessionNum << submitted << lra << item << QString::number(position)
-                  << session.RequestInfo.Code << QString() << QString() << com::Variant(com::Null)
-                  << QString::number(g + 1) << h.Method << finished;
-                RowStatements.push_back({kProcedure, v});
+                RowStatements.push_back(
+                    {resultRowProcedure,
+                     resultRowCall(
+                         {.request = session.RequestInfo.RequestNum,
+                          .result = result,
+                          .remarks = h.Remarks,
+                          .accession = h.AccessionNum,
+                          .submitted = submitted,
+                          .lra = lra,
+                          .item = item,
+                          .position = QString::number(position),
+                          .examCode = session.RequestInfo.Code,
+                          .extra = {QString(), QString(), com::Variant(com::Null), QString::number(g + 1)},
+                          .method = h.Method,
+                          .finished = finished})});
                 ++position;
             }
         }

@@ -25,6 +25,20 @@ class ExamEntry;
 
 namespace cutoff_panels {
 
+// The values of one text-result row call to Lab_PellocDLL_SaveIndividualResultEntries, in its
+// 26 places: the request (1), the result (6), the remarks, the sample number and the received and
+// LRA dates (14 to 17), the item, the position and the examination (18 to 20), the four places
+// after them as the window gives them, the method and the release (25, 26). Places 2 to 5 and 7
+// to 13 are empty; a numeric row fills 2 to 5 itself.
+struct ResultRowValues {
+    QString request, result, remarks, accession, submitted, lra, item, position, examCode;
+    std::array<com::Variant, 4> extra;
+    QString method, finished;
+};
+QList<com::Variant> resultRowCall(const ResultRowValues& row);
+// The procedure the row calls go to.
+extern const QString resultRowProcedure;
+
 class frmSpecificFormat : public core::SavingWindow {
     Q_OBJECT
 public:
