@@ -2,6 +2,7 @@
 
 #include "core/Database.h"
 #include "core/Loaders.h"
+#include "core/PickerPairs.h"
 #include "core/ResultKeys.h"
 #include "core/SampleNumberCheck.h"
 #include "core/SaveDateTime.h"
@@ -277,11 +278,10 @@ void SavingWindow::setPickersFromHeader() {
                                                    {DatePair::LRA, h.lratime},
                                                    {DatePair::Finished, h.DateFinished},
                                                    {DatePair::Report, h.ResultDate}};
-    for (const auto& [pair, value] : pairs) {
-        const QString date = frame::datePickerName(pair), time = frame::timePickerName(pair);
-        if (hasControl(date)) control<controls::DTPickerControl>(date).picker()->setValue(value.datePart());
-        if (hasControl(time)) control<controls::DTPickerControl>(time).picker()->setValue(value.timePart());
-    }
+    // The windows that read a saved header have each pair whole or not at all.
+    for (const auto& [pair, value] : pairs)
+        if (hasControl(frame::datePickerName(pair)) && hasControl(frame::timePickerName(pair)))
+            setPickerPair(*this, pair, value, PairTime::TimeOfDay);
 }
 
 void SavingWindow::Fill_NewResultDates() {
